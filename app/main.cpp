@@ -1,0 +1,98 @@
+// qelto-buns: the game in a desktop window, or --headless for scripted runs.
+#if __has_include("runtime/backend/SdlWindow.h")   // TEMPORARY until the window lands.
+#include "runtime/backend/SdlWindow.h"
+#define QB_HAVE_WINDOW 1
+#endif
+#include "runtime/core/Settings.h"
+#include "runtime/display/Stage.h"
+#include "runtime/headless/CommandLine.h"
+#include "runtime/headless/Headless.h"
+#include "runtime/library/Library.h"
+#include "runtime/player/Player.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int start(const rt::headless::CommandLine& line)
+{
+    rt::Settings settings;
+    if (!line.settingsFile.empty() && !settings.loadFile(line.settingsFile.string())) {
+        std::fprintf(stderr, "qelto-buns: cannot use the settings file %s (see above)\n", line.settingsFile.string().c_str());
+        return rt::headless::kExitUsage;
+    }
+
+    rt::PlayerOptions options;
+    options.settings = std::move(settings);
+    options.assetsDir = line.assetsDir;
+    options.dataDir = line.dataDir;
+    options.headless = line.headless;
+    options.fakeClock = line.headless;
+
+#ifndef QB_HAVE_WINDOW
+    if (!line.headless) {
+        std::fprintf(stderr, "qelto-buns: this build has no window; run with --headless\n");
+        return rt::headless::kExitFatal;
+    }
+#else
+    // The window comes first so that a missing display is reported before anything loads.
+    std::unique_ptr<rt::SdlWindow> window;
+    if (!line.headless) {
+        std::string error;
+        window = rt::SdlWindow::open(options.settings, &error);
+        if (!window) {
+            std::fprintf(stderr, "qelto-buns: cannot open a window: %s\n"
+                                 "Run with --headless to play without a display.\n", error.c_str());
+            return rt::headless::kExitFatal;
+        }
+    }
+#endif
+
+    rt::Player player(std::move(options));
+    player.library().loadAll();
+    // The game's "Main" when it is there, else the runtime's own demo.
+    const char* rootClass = player.library().exists("Main") ? "Main" : "RtDemo";
+    auto root = player.library().create(rootClass);
+    if (!root) {
+        std::fprintf(stderr, "qelto-buns: cannot create the root clip %s\n", rootClass);
+        return rt::headless::kExitFatal;
+    }
+    player.stage().addChild(std::move(root));
+
+    if (line.headless)
+        return rt::headless::run(player, line.run);
+#ifdef QB_HAVE_WINDOW
+    return rt::runWindowed(player, *window);
+#else
+    return rt::headless::kExitFatal;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto line = rt::headless::parseCommandLine(args, &error);
+    if (!line) {
+        std::fprintf(stderr, "qelto-buns: %s\n%s", error.c_str(), rt::headless::usage().c_str());
+        return rt::headless::kExitUsage;
+    }
+    if (line->help) {
+        std::fputs(rt::headless::usage().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return start(*line);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qelto-buns: fatal: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "qelto-buns: fatal: unknown exception\n");
+    }
+    return rt::headless::kExitFatal;
+}

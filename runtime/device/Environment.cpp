@@ -1,0 +1,17 @@
+#include "runtime/device/Environment.h"
+
+#include <cstdlib>
+
+namespace rt {
+
+Environment systemEnvironment()
+{
+    return [](std::string_view name) -> std::optional<std::string> {
+        const char* value = std::getenv(std::string(name).c_str());
+        if (!value)
+            return std::nullopt;
+        return std::string(value);
+    };
+}
+
+} // namespace rt

@@ -1,0 +1,136 @@
+#pragma once
+// Owns the stage, the clock, the scheduler and the services, and runs the frame loop:
+// 1. queued input (pointer, keys, life cycle) is dispatched;
+// 2. due timers fire; network and loader completions are delivered;
+// 3. tweens advance;
+// 4. ENTER_FRAME to every listener, on or off the stage;
+// 5. playing timelines advance one frame and build their new children;
+// 6. frame scripts run;
+// 7. EXIT_FRAME; the frame is handed to the frame sink (a window or a screenshot).
+#include "runtime/core/Clock.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/core/Settings.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class Stage;
+class Library;
+class StoreManager;
+class FileRoots;
+class Mixer;
+class HttpClient;
+class UrlOpener;
+class TweenEngine;
+class Device;
+class SaveDialog;
+struct Plugins;
+class DisplayObject;
+
+enum class PointerKind { Press, Move, Release };
+enum class Lifecycle { Activate, Deactivate, Exiting };
+
+struct PlayerOptions {
+    Settings settings;
+    std::filesystem::path assetsDir;    // Empty: the built-in assets folder.
+    std::filesystem::path dataDir;      // Empty: settings "dataDir" or the default data folder.
+    bool headless = true;               // Silent mixer and recording stand-ins where they matter.
+    bool fakeClock = true;              // Each frame advances the clock by one frame interval.
+    std::uint64_t randomSeed = 1;
+};
+
+class Player {
+public:
+    explicit Player(PlayerOptions options);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    Stage& stage() { return *m_stage; }
+    Library& library() { return *m_library; }
+    Settings& settings() { return m_options.settings; }
+    Scheduler& scheduler() { return *m_scheduler; }
+    const Clock& clock() const { return *m_clock; }
+    FakeClock* fakeClock() { return m_fakeClock; }
+    StoreManager& stores() { return *m_stores; }
+    FileRoots& files() { return *m_files; }
+    Mixer& mixer() { return *m_mixer; }
+    HttpClient& http() { return *m_http; }
+    Random& random() { return m_random; }
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+
+    // Services that other parts of the runtime install (network, tweens, plug-ins...).
+    void setMixer(std::unique_ptr<Mixer> mixer);
+    // Called once a frame in step 2 (network polling and the like).
+    void addPoller(std::function<void()> poll) { m_pollers.push_back(std::move(poll)); }
+    // Called once a frame in step 3.
+    void addFrameHook(std::function<void()> hook) { m_frameHooks.push_back(std::move(hook)); }
+    // Called after step 7 with the frame number.
+    void setFrameSink(std::function<void(std::int64_t)> sink) { m_sink = std::move(sink); }
+
+    double frameRate() const;
+    std::int64_t frameIntervalMs() const;
+    std::int64_t frameCount() const { return m_frame; }
+
+    void queuePointer(PointerKind kind, double stageX, double stageY);
+    void queueKey(unsigned keyCode);
+    void queueLifecycle(Lifecycle event);
+
+    // Runs one frame (advancing the fake clock first, when there is one).
+    void step();
+    bool exitRequested() const;
+    int exitCode() const;
+
+    // The object that takes pointer events at a stage point.
+    DisplayObject* hitTarget(double stageX, double stageY) const;
+
+    // The player whose services are installed (the last one made).
+    static Player* current();
+
+private:
+    struct QueuedInput {
+        enum class Kind { Pointer, Key, Lifecycle } kind;
+        PointerKind pointer{};
+        double x = 0, y = 0;
+        unsigned key = 0;
+        Lifecycle lifecycle{};
+    };
+    void dispatchInput(const QueuedInput& input);
+    void dispatchPointer(PointerKind kind, double x, double y);
+    void dispatchKey(unsigned keyCode);
+    void dispatchLifecycle(Lifecycle event);
+    void updateOver(DisplayObject* target, double x, double y);
+    void advanceTimelines();
+    void installServices();
+
+    PlayerOptions m_options;
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<Clock> m_clockOwned;
+    Clock* m_clock = nullptr;
+    FakeClock* m_fakeClock = nullptr;
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::shared_ptr<Stage> m_stage;
+    std::unique_ptr<Library> m_library;
+    std::unique_ptr<StoreManager> m_stores;
+    std::unique_ptr<FileRoots> m_files;
+    std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<HttpClient> m_http;
+    Random m_random;
+    std::deque<QueuedInput> m_input;
+    std::vector<std::function<void()>> m_pollers;
+    std::vector<std::function<void()>> m_frameHooks;
+    std::function<void(std::int64_t)> m_sink;
+    std::int64_t m_frame = 0;
+    std::weak_ptr<DisplayObject> m_pressTarget;
+    std::weak_ptr<DisplayObject> m_overTarget;
+    bool m_pointerDown = false;
+};
+
+} // namespace rt

@@ -1,0 +1,598 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/Filters.h"
+#include "runtime/text/TextDraw.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace rt {
+namespace {
+
+void setMatrix(cairo_t* cr, const Matrix& m)
+{
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+// cairo refuses (and stays broken after) a matrix it cannot invert; such objects have no area.
+bool drawable(const Matrix& m)
+{
+    const double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+bool isIdentityColor(const ColorTransform& ct) { return ct.isIdentity(); }
+
+// Only the alpha multiplier differs: drawn with paint-with-alpha instead of per-pixel work.
+bool isAlphaOnly(const ColorTransform& ct)
+{
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
+           ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+
+bool showsNothing(const ColorTransform& ct) { return 255 * ct.alphaMultiplier + ct.alphaOffset <= 0; }
+
+ColorTransform ownColor(const DisplayObject& o)
+{
+    ColorTransform ct = o.colorTransform();
+    ct.alphaMultiplier *= o.alpha();
+    return ct;
+}
+
+struct Rgba {
+    double r, g, b, a;
+};
+
+Rgba transformed(std::uint32_t rgb, double alpha, const ColorTransform& ct)
+{
+    auto channel = [](double v, double mul, double off) { return std::clamp(v * mul + off, 0.0, 255.0) / 255.0; };
+    return {channel(double((rgb >> 16) & 0xFF), ct.redMultiplier, ct.redOffset),
+            channel(double((rgb >> 8) & 0xFF), ct.greenMultiplier, ct.greenOffset),
+            channel(double(rgb & 0xFF), ct.blueMultiplier, ct.blueOffset),
+            channel(std::clamp(alpha, 0.0, 1.0) * 255, ct.alphaMultiplier, ct.alphaOffset)};
+}
+
+// Device-space box; nullopt is "nothing".
+using Box = std::optional<Rectangle>;
+
+Box unite(const Box& a, const Box& b)
+{
+    if (!a)
+        return b;
+    if (!b)
+        return a;
+    const double l = std::min(a->x, b->x), t = std::min(a->y, b->y);
+    const double r = std::max(a->right(), b->right()), btm = std::max(a->bottom(), b->bottom());
+    return Rectangle{l, t, r - l, btm - t};
+}
+
+Box intersect(const Box& a, const Box& b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    const double l = std::max(a->x, b->x), t = std::max(a->y, b->y);
+    const double r = std::min(a->right(), b->right()), btm = std::min(a->bottom(), b->bottom());
+    if (r <= l || btm <= t)
+        return std::nullopt;
+    return Rectangle{l, t, r - l, btm - t};
+}
+
+Box grown(const Box& b, double by)
+{
+    if (!b)
+        return b;
+    return Rectangle{b->x - by, b->y - by, b->width + 2 * by, b->height + 2 * by};
+}
+
+// Whole pixels covering the box.
+Box pixelAligned(const Box& b)
+{
+    if (!b)
+        return b;
+    const double l = std::floor(b->x), t = std::floor(b->y);
+    return Rectangle{l, t, std::ceil(b->right()) - l, std::ceil(b->bottom()) - t};
+}
+
+cairo_surface_t* wrap(const Pixels& pixels)
+{
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.argb.data())),
+                                               CAIRO_FORMAT_ARGB32, pixels.width, pixels.height, pixels.strideBytes());
+}
+
+// The pixels of a group surface, for in-place work; empty when cairo did not give an image.
+render::PixelView viewOf(cairo_surface_t* surface)
+{
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return {};
+    cairo_surface_flush(surface);
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), cairo_image_surface_get_width(surface),
+            cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface) / 4};
+}
+
+class Painter {
+public:
+    Painter(cairo_t* cr, const Matrix& rootToDevice, bool smoothing, const Pixels& target)
+        : m_cr(cr), m_rootToDevice(rootToDevice), m_smoothing(smoothing), m_target(&target),
+          m_viewport(Rectangle{0, 0, double(target.width), double(target.height)})
+    {
+    }
+
+    // m and ct are the object's full device matrix and colour transform.
+    void drawObject(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool isRoot)
+    {
+        if (!isRoot && (!o.visible() || o.isMask()))
+            return;   // Masks show only through the objects they mask.
+        if (!drawable(m) || (!m_asMask && showsNothing(ct)))
+            return;
+        if (const DisplayObject* mask = o.mask(); mask && mask != &o && !m_asMask)
+            drawMasked(o, m, ct, *mask);
+        else
+            drawFiltered(o, m, ct);
+    }
+
+private:
+    // Device bounds of what an object draws (for group sizes and culling).
+    Box deviceBounds(const DisplayObject& o, const Matrix& m, int depth = 0) const
+    {
+        Box box;
+        if (auto* shape = dynamic_cast<const Shape*>(&o))
+            box = graphicsBounds(shape->graphics(), m);
+        else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o))
+            box = bitmap->bitmapData() ? Box(m.transformRect(bitmap->bitmapData()->rect())) : Box();
+        else if (auto* text = dynamic_cast<const TextField*>(&o))
+            box = m.transformRect(text->localBounds());
+        if (auto* sprite = dynamic_cast<const Sprite*>(&o))
+            box = unite(box, graphicsBounds(sprite->graphics(), m));
+        if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o); container && depth < 64)
+            for (const auto& child : container->children()) {
+                if (!child->visible() || child->isMask())
+                    continue;
+                Box b = deviceBounds(*child, child->matrix().concat(m), depth + 1);
+                for (const auto& f : child->filters())
+                    b = grown(b, render::filterMargin(f));
+                box = unite(box, b);
+            }
+        return box;
+    }
+
+    static Box graphicsBounds(const Graphics& g, const Matrix& m)
+    {
+        if (g.isEmpty())
+            return std::nullopt;
+        // Two pixels for antialiasing and hairlines.
+        return grown(m.transformRect(g.bounds()), 2);
+    }
+
+    Box clipBox() const
+    {
+        double x0, y0, x1, y1;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_clip_extents(m_cr, &x0, &y0, &x1, &y1);
+        cairo_restore(m_cr);
+        return intersect(m_viewport, Rectangle{x0, y0, x1 - x0, y1 - y0});
+    }
+
+    // The mask's device matrix: from its own place on the display list, or, when it is on
+    // none, from the masked object's parent space.
+    Matrix maskMatrix(const DisplayObject& o, const Matrix& m, const DisplayObject& mask) const
+    {
+        if (mask.parent())
+            return mask.concatenatedMatrix().concat(m_rootToDevice);
+        return mask.matrix().concat(o.matrix().inverted().concat(m));
+    }
+
+    // A mask that is one filled path becomes a clip path; anything else an alpha mask.
+    static const GraphicsPath* singlePath(const DisplayObject& mask)
+    {
+        const Graphics* g = nullptr;
+        if (auto* shape = dynamic_cast<const Shape*>(&mask))
+            g = &shape->graphics();
+        else if (auto* sprite = dynamic_cast<const Sprite*>(&mask); sprite && sprite->numChildren() == 0)
+            g = &sprite->graphics();
+        if (!g || g->paths().size() != 1 || !mask.filters().empty())
+            return nullptr;
+        const GraphicsPath& p = g->paths().front();
+        return (p.fillColor || p.bitmapFill) ? &p : nullptr;
+    }
+
+    void drawMasked(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const DisplayObject& mask)
+    {
+        const Matrix mm = maskMatrix(o, m, mask);
+        if (!drawable(mm))
+            return;   // A mask without area hides everything.
+        if (const GraphicsPath* path = singlePath(mask)) {
+            cairo_save(m_cr);
+            setMatrix(m_cr, mm);
+            appendPath(*path);
+            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(m_cr);
+            cairo_identity_matrix(m_cr);
+            drawFiltered(o, m, ct);
+            cairo_restore(m_cr);
+            return;
+        }
+        const Box area = pixelAligned(intersect(intersect(withFilters(o, deviceBounds(o, m)), deviceBounds(mask, mm)), clipBox()));
+        if (!area)
+            return;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_rectangle(m_cr, area->x, area->y, area->width, area->height);
+        cairo_clip(m_cr);
+        cairo_push_group(m_cr);
+        drawFiltered(o, m, ct);
+        cairo_identity_matrix(m_cr);
+        cairo_pattern_t* content = cairo_pop_group(m_cr);
+        cairo_push_group(m_cr);
+        const bool wasMask = m_asMask;
+        m_asMask = true;
+        drawObject(mask, mm, ColorTransform{}, true);
+        m_asMask = wasMask;
+        cairo_identity_matrix(m_cr);
+        cairo_pattern_t* coverage = cairo_pop_group(m_cr);
+        cairo_set_source(m_cr, content);
+        cairo_mask(m_cr, coverage);
+        cairo_pattern_destroy(coverage);
+        cairo_pattern_destroy(content);
+        cairo_restore(m_cr);
+    }
+
+    static Box withFilters(const DisplayObject& o, Box box)
+    {
+        for (const auto& f : o.filters())
+            box = grown(box, render::filterMargin(f));
+        return box;
+    }
+
+    void drawFiltered(const DisplayObject& o, const Matrix& m, const ColorTransform& ct)
+    {
+        if (m_asMask || o.filters().empty()) {
+            drawContent(o, m, ct);
+            return;
+        }
+        const Box area = pixelAligned(intersect(withFilters(o, deviceBounds(o, m)), clipBox()));
+        if (!area)
+            return;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_rectangle(m_cr, area->x, area->y, area->width, area->height);
+        cairo_clip(m_cr);
+        cairo_push_group(m_cr);
+        drawContent(o, m, ct);
+        cairo_identity_matrix(m_cr);
+        cairo_pattern_t* group = cairo_pop_group(m_cr);
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS) {
+            const render::PixelView view = viewOf(surface);
+            if (view.data) {
+                for (const auto& f : o.filters())
+                    render::applyFilter(view, f);
+                cairo_surface_mark_dirty(surface);
+            }
+        }
+        cairo_set_source(m_cr, group);
+        cairo_paint(m_cr);
+        cairo_pattern_destroy(group);
+        cairo_restore(m_cr);
+    }
+
+    void drawContent(const DisplayObject& o, const Matrix& m, const ColorTransform& ct)
+    {
+        if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+            drawGraphics(shape->graphics(), m, ct);
+        } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+            drawBitmap(*bitmap, m, ct);
+        } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
+            drawText(*text, m, ct);
+        } else if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            if (auto* sprite = dynamic_cast<const Sprite*>(&o))
+                drawGraphics(sprite->graphics(), m, ct);
+            // A snapshot: drawing never changes the list, but a child's destructor must not run here.
+            const auto children = container->children();
+            for (const auto& child : children)
+                drawObject(*child, child->matrix().concat(m), m_asMask ? ColorTransform{} : ownColor(*child).concat(ct), false);
+        }
+    }
+
+    bool culled(const Box& deviceBox) const { return !intersect(deviceBox, m_viewport); }
+
+    void appendPath(const GraphicsPath& path)
+    {
+        cairo_new_path(m_cr);
+        Point pen;
+        bool started = false;
+        for (const auto& s : path.segments) {
+            if (!started && s.op != GraphicsPath::Op::MoveTo)
+                cairo_move_to(m_cr, pen.x, pen.y);
+            started = true;
+            switch (s.op) {
+            case GraphicsPath::Op::MoveTo:
+                cairo_move_to(m_cr, s.p.x, s.p.y);
+                break;
+            case GraphicsPath::Op::LineTo:
+                cairo_line_to(m_cr, s.p.x, s.p.y);
+                break;
+            case GraphicsPath::Op::CurveTo: {
+                // The quadratic as a cubic with the same shape.
+                const Point c1{pen.x + 2.0 / 3 * (s.control.x - pen.x), pen.y + 2.0 / 3 * (s.control.y - pen.y)};
+                const Point c2{s.p.x + 2.0 / 3 * (s.control.x - s.p.x), s.p.y + 2.0 / 3 * (s.control.y - s.p.y)};
+                cairo_curve_to(m_cr, c1.x, c1.y, c2.x, c2.y, s.p.x, s.p.y);
+                break;
+            }
+            case GraphicsPath::Op::Close:
+                cairo_close_path(m_cr);
+                break;
+            }
+            if (s.op != GraphicsPath::Op::Close)
+                pen = s.p;
+            else if (cairo_has_current_point(m_cr)) {
+                double x, y;
+                cairo_get_current_point(m_cr, &x, &y);
+                pen = {x, y};
+            }
+        }
+    }
+
+    cairo_filter_t filterFor(bool smooth) const { return smooth || m_smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST; }
+
+    // The surface to read a bitmap from: its own pixels, or a copy when it is the target.
+    cairo_surface_t* sourceSurface(const BitmapData& data, Pixels& copy) const
+    {
+        const Pixels& pixels = data.pixels();
+        if (&pixels == m_target) {
+            copy = pixels;
+            return wrap(copy);
+        }
+        return wrap(pixels);
+    }
+
+    // Fills the current path with a pattern under a colour transform.
+    void fillWithPattern(cairo_pattern_t* pattern, const ColorTransform& ct)
+    {
+        if (m_asMask || isIdentityColor(ct)) {
+            cairo_set_source(m_cr, pattern);
+            cairo_fill_preserve(m_cr);
+            cairo_set_source_rgb(m_cr, 0, 0, 0);   // Lets go of the borrowed pixels.
+            return;
+        }
+        cairo_save(m_cr);
+        cairo_clip_preserve(m_cr);
+        if (isAlphaOnly(ct)) {
+            cairo_set_source(m_cr, pattern);
+            cairo_paint_with_alpha(m_cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+        } else {
+            cairo_matrix_t user;
+            cairo_get_matrix(m_cr, &user);
+            cairo_push_group(m_cr);
+            cairo_set_matrix(m_cr, &user);
+            cairo_set_source(m_cr, pattern);
+            cairo_paint(m_cr);
+            cairo_identity_matrix(m_cr);
+            cairo_pattern_t* group = cairo_pop_group(m_cr);
+            cairo_surface_t* surface = nullptr;
+            if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS) {
+                const render::PixelView view = viewOf(surface);
+                if (view.data) {
+                    render::applyColorTransform(view, ct);
+                    cairo_surface_mark_dirty(surface);
+                }
+            }
+            cairo_set_source(m_cr, group);
+            cairo_paint(m_cr);
+            cairo_pattern_destroy(group);
+        }
+        cairo_restore(m_cr);
+        cairo_set_source_rgb(m_cr, 0, 0, 0);
+    }
+
+    void drawGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct)
+    {
+        if (g.isEmpty() || culled(graphicsBounds(g, m)))
+            return;
+        for (const auto& path : g.paths()) {
+            const bool line = path.lineColor && path.lineThickness >= 0;
+            if (path.segments.empty() || (!path.fillColor && !path.bitmapFill && !line))
+                continue;
+            setMatrix(m_cr, m);
+            appendPath(path);
+            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+            if (path.bitmapFill && !path.bitmapFill->pixels().isEmpty() && path.bitmapFill->pixels().isValid()) {
+                Pixels copy;
+                cairo_surface_t* surface = sourceSurface(*path.bitmapFill, copy);
+                cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+                cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+                cairo_pattern_set_filter(pattern, filterFor(false));
+                // The pattern matrix maps user space to bitmap space.
+                const Matrix inv = path.bitmapMatrix.inverted();
+                cairo_matrix_t pm;
+                cairo_matrix_init(&pm, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+                if (drawable(inv)) {
+                    cairo_pattern_set_matrix(pattern, &pm);
+                    fillWithPattern(pattern, ct);
+                }
+                cairo_pattern_destroy(pattern);
+                cairo_surface_destroy(surface);
+            } else if (path.fillColor) {
+                const Rgba c = m_asMask ? Rgba{0, 0, 0, 1} : transformed(*path.fillColor, path.fillAlpha, ct);
+                if (c.a > 0) {
+                    cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a);
+                    cairo_fill_preserve(m_cr);
+                }
+            }
+            if (line) {
+                const Rgba c = m_asMask ? Rgba{0, 0, 0, 1} : transformed(*path.lineColor, path.lineAlpha, ct);
+                if (c.a > 0) {
+                    cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a);
+                    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
+                    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+                    if (path.lineThickness == 0) {   // A hairline: one pixel at any scale.
+                        cairo_identity_matrix(m_cr);
+                        cairo_set_line_width(m_cr, 1);
+                    } else {
+                        cairo_set_line_width(m_cr, path.lineThickness);
+                    }
+                    cairo_stroke_preserve(m_cr);
+                }
+            }
+            cairo_new_path(m_cr);
+        }
+        cairo_identity_matrix(m_cr);
+    }
+
+    void drawBitmap(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct)
+    {
+        const auto& data = bitmap.bitmapData();
+        if (!data || data->pixels().isEmpty() || !data->pixels().isValid() || culled(m.transformRect(data->rect())))
+            return;
+        Pixels copy;
+        cairo_surface_t* surface = sourceSurface(*data, copy);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+        cairo_pattern_set_filter(pattern, filterFor(bitmap.smoothing()));
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        setMatrix(m_cr, m);
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, 0, 0, data->width(), data->height());
+        fillWithPattern(pattern, ct);
+        cairo_new_path(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_pattern_destroy(pattern);
+        cairo_surface_destroy(surface);
+    }
+
+    void drawText(const TextField& field, const Matrix& m, const ColorTransform& ct)
+    {
+        const double w = field.boxWidth(), h = field.boxHeight();
+        if (w <= 0 || h <= 0 || culled(m.transformRect({0, 0, w, h})))
+            return;
+        setMatrix(m_cr, m);
+        if (field.background()) {
+            const Rgba c = m_asMask ? Rgba{0, 0, 0, 1} : transformed(field.backgroundColor(), 1, ct);
+            cairo_rectangle(m_cr, 0, 0, w, h);
+            cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a);
+            cairo_fill(m_cr);
+        }
+        if (field.border()) {
+            const Rgba c = m_asMask ? Rgba{0, 0, 0, 1} : transformed(0x000000, 1, ct);
+            cairo_rectangle(m_cr, 0.5, 0.5, std::max(0.0, w - 1), std::max(0.0, h - 1));
+            cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a);
+            cairo_set_line_width(m_cr, 1);
+            cairo_stroke(m_cr);
+        }
+        const text::Layout& layout = field.layout();
+        if (!layout.lines.empty()) {
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, 0, 0, w, h);
+            cairo_clip(m_cr);
+            const int first = std::clamp(field.scrollV(), 1, int(layout.lines.size())) - 1;
+            const double scrollY = layout.lines[size_t(first)].y - layout.lines.front().y;
+            text::drawLayout(m_cr, layout, ct, scrollY, m_asMask ? text::TextPaint::Opaque : text::TextPaint::Colors);
+            cairo_restore(m_cr);
+        }
+        cairo_identity_matrix(m_cr);
+    }
+
+    cairo_t* m_cr;
+    Matrix m_rootToDevice;
+    bool m_smoothing;
+    const Pixels* m_target;
+    Box m_viewport;
+    bool m_asMask = false;
+};
+
+// What render() compares between frames besides the display revision: the revisions of
+// every bitmap and text field that can show.
+void mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull; }
+
+void signature(const DisplayObject& o, std::uint64_t& h, int depth)
+{
+    auto addGraphics = [&h](const Graphics& g) {
+        for (const auto& p : g.paths())
+            if (p.bitmapFill) {
+                mix(h, reinterpret_cast<std::uintptr_t>(p.bitmapFill.get()));
+                mix(h, p.bitmapFill->revision());
+            }
+    };
+    if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+        if (const auto& d = bitmap->bitmapData()) {
+            mix(h, reinterpret_cast<std::uintptr_t>(d.get()));
+            mix(h, d->revision());
+        }
+    } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
+        mix(h, text->contentRevision());
+    } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+        addGraphics(shape->graphics());
+    }
+    if (auto* sprite = dynamic_cast<const Sprite*>(&o))
+        addGraphics(sprite->graphics());
+    if (o.mask() && depth < 64)
+        signature(*o.mask(), h, depth + 1);
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o); container && depth < 64)
+        for (const auto& child : container->children())
+            if (child->visible())
+                signature(*child, h, depth + 1);
+}
+
+void paint(const DisplayObject& root, Pixels& target, const Matrix& matrix, const ColorTransform& ct, bool smoothing)
+{
+    cairo_surface_t* surface = wrap(target);
+    cairo_t* cr = cairo_create(surface);
+    const Matrix toDevice = root.concatenatedMatrix().inverted().concat(matrix);
+    Painter(cr, toDevice, smoothing, target).drawObject(root, matrix, ct, true);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+}
+
+} // namespace
+
+void Renderer::setBackgroundColor(std::uint32_t rgb)
+{
+    if (m_background != (rgb & 0xFFFFFF)) {
+        m_background = rgb & 0xFFFFFF;
+        m_hasFrame = false;
+    }
+}
+
+bool Renderer::render(const Stage& stage, Pixels& target)
+{
+    const int w = std::max(0, stage.stageWidth()), h = std::max(0, stage.stageHeight());
+    if (target.width != w || target.height != h || !target.isValid()) {
+        target = Pixels::make(w, h);
+        m_hasFrame = false;
+    }
+    std::uint64_t content = 0xCBF29CE484222325ull;
+    signature(stage, content, 0);
+    if (m_hasFrame && m_revision == DisplayObject::revision() && m_contentSignature == content && m_buffer == target.argb.data())
+        return false;
+    std::fill(target.argb.begin(), target.argb.end(), 0xFF000000u | m_background);
+    if (!target.isEmpty())
+        paint(stage, target, Matrix{}, ColorTransform{}, false);
+    m_hasFrame = true;
+    m_revision = DisplayObject::revision();
+    m_contentSignature = content;
+    m_buffer = target.argb.data();
+    return true;
+}
+
+void Renderer::renderObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool ignoreOwnVisible,
+                            bool smoothing, const ColorTransform* colorTransform)
+{
+    if (target.isEmpty() || !target.isValid() || (!ignoreOwnVisible && !object.visible()))
+        return;
+    paint(object, target, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing);
+}
+
+} // namespace rt

@@ -1,0 +1,48 @@
+#pragma once
+// Software drawing of the display list into a pixel buffer (cairo).
+//
+// What is drawn: vector graphics (fills, outlines, bitmap fills), bitmaps, text fields and
+// children in order, under each object's matrix, alpha and colour transform. Alpha and
+// colour transforms apply to each drawn part, not to a flattened group, so overlapping
+// children of a half-transparent clip show through each other. Masks clip their owner and
+// are not drawn themselves; glow and drop shadow filters draw a blurred, tinted copy of the
+// object's alpha behind (or, for inner ones, over) it. Filter sizes are in pixels of the
+// target, whatever the object's scale.
+#include "runtime/display/Geometry.h"
+#include "runtime/image/Pixels.h"
+
+#include <cstdint>
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+class Renderer {
+public:
+    // Draws the stage over the background colour into target, which is resized to the stage.
+    // Returns false, leaving target untouched, when nothing that shows changed since the last
+    // frame this renderer drew into the same buffer (DisplayObject::revision() and the
+    // revisions of every bitmap shown are the same).
+    bool render(const Stage& stage, Pixels& target);
+
+    // Draws one object over what target holds. Its own matrix, alpha and colour transform are
+    // not used: matrix and colorTransform (none: colours unchanged) take their place.
+    // smoothing: bitmaps are filtered when scaled or rotated, even those without their own flag.
+    void renderObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool ignoreOwnVisible,
+                      bool smoothing, const ColorTransform* colorTransform = nullptr);
+
+    // RGB behind the stage; white until set.
+    void setBackgroundColor(std::uint32_t rgb);
+    // The next render() draws even when nothing changed.
+    void invalidate() { m_hasFrame = false; }
+
+private:
+    std::uint32_t m_background = 0xFFFFFF;
+    bool m_hasFrame = false;
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_contentSignature = 0;
+    const void* m_buffer = nullptr;
+};
+
+} // namespace rt

@@ -1,0 +1,347 @@
+#include "runtime/text/TextLayout.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/text/TextDraw.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace rt::text {
+namespace {
+
+// Every face maps to this one family so that metrics do not depend on what else is installed.
+constexpr const char* kFamily = "DejaVu Sans";
+constexpr double kDefaultSize = 12;
+
+// One context for every layout: 72 dpi (a size of 20 is 20 units), no hinting and no
+// rounding of glyph positions, so metrics do not depend on where or how a field is drawn.
+PangoContext* sharedContext()
+{
+    static PangoContext* const context = [] {
+        PangoFontMap* map = pango_cairo_font_map_new();
+        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
+        PangoContext* ctx = pango_font_map_create_context(map);
+        g_object_unref(map);   // The context keeps its own reference.
+        pango_cairo_context_set_resolution(ctx, 72);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(ctx, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(ctx, FALSE);
+        pango_context_set_base_dir(ctx, PANGO_DIRECTION_LTR);
+        pango_context_set_language(ctx, pango_language_from_string("en"));
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family_static(desc, kFamily);
+        pango_font_description_set_absolute_size(desc, kDefaultSize * PANGO_SCALE);
+        pango_context_set_font_description(ctx, desc);
+        pango_font_description_free(desc);
+        return ctx;
+    }();
+    return context;
+}
+
+double units(int pango) { return double(pango) / PANGO_SCALE; }
+int toPango(double v) { return int(std::lround(v * PANGO_SCALE)); }
+
+bool isLeadByte(unsigned char c) { return (c & 0xC0) != 0x80; }
+
+// Byte offset of every character, plus one past the end.
+std::vector<int> charStarts(const std::string& s)
+{
+    std::vector<int> starts;
+    starts.reserve(s.size() + 1);
+    for (size_t i = 0; i < s.size(); ++i)
+        if (isLeadByte(static_cast<unsigned char>(s[i])))
+            starts.push_back(int(i));
+    starts.push_back(int(s.size()));
+    return starts;
+}
+
+struct Segment {
+    int begin = 0, end = 0;   // Bytes.
+    TextFormat format;
+};
+
+// Splits the text at every run edge; each piece gets the default format with every run
+// that covers it merged on top, in order.
+std::vector<Segment> segments(const std::vector<int>& starts, const TextFormat& base, const std::vector<TextRun>& runs)
+{
+    const int chars = int(starts.size()) - 1;
+    std::set<int> edges{0, chars};
+    for (const auto& r : runs) {
+        edges.insert(std::clamp(r.begin, 0, chars));
+        edges.insert(std::clamp(r.end, 0, chars));
+    }
+    std::vector<Segment> out;
+    for (auto it = edges.begin(); it != edges.end(); ++it) {
+        auto next = std::next(it);
+        if (next == edges.end())
+            break;
+        Segment seg{starts[size_t(*it)], starts[size_t(*next)], base};
+        for (const auto& r : runs)
+            if (r.begin <= *it && r.end >= *next)
+                seg.format = seg.format.merged(r.format);
+        out.push_back(std::move(seg));
+    }
+    if (out.empty())
+        out.push_back({0, 0, base});
+    return out;
+}
+
+void addAttr(PangoAttrList* list, PangoAttribute* attr, const Segment& seg)
+{
+    attr->start_index = guint(seg.begin);
+    attr->end_index = guint(seg.end);
+    pango_attr_list_insert(list, attr);
+}
+
+PangoAttrList* attributesFor(const std::vector<Segment>& segs)
+{
+    PangoAttrList* list = pango_attr_list_new();
+    for (const auto& seg : segs) {
+        if (seg.begin == seg.end)
+            continue;
+        const TextFormat& f = seg.format;
+        addAttr(list, pango_attr_size_new_absolute(toPango(std::max(1.0, f.size.value_or(kDefaultSize)))), seg);
+        if (f.bold.value_or(false))
+            addAttr(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), seg);
+        if (f.italic.value_or(false))
+            addAttr(list, pango_attr_style_new(PANGO_STYLE_ITALIC), seg);
+        if (f.underline.value_or(false))
+            addAttr(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), seg);
+        if (f.letterSpacing && *f.letterSpacing != 0)
+            addAttr(list, pango_attr_letter_spacing_new(toPango(*f.letterSpacing)), seg);
+        const std::uint32_t rgb = f.color.value_or(0);
+        addAttr(list,
+                pango_attr_foreground_new(guint16(((rgb >> 16) & 0xFF) * 257), guint16(((rgb >> 8) & 0xFF) * 257),
+                                          guint16((rgb & 0xFF) * 257)),
+                seg);
+    }
+    return list;
+}
+
+const TextFormat& formatAt(const std::vector<Segment>& segs, int byte)
+{
+    for (const auto& s : segs)
+        if (byte >= s.begin && byte < s.end)
+            return s.format;
+    return segs.back().format;
+}
+
+double alignFactor(const TextFormat& f)
+{
+    const std::string align = f.align.value_or("left");
+    if (align == "center")
+        return 0.5;
+    if (align == "right")
+        return 1;
+    return 0;
+}
+
+bool isBreakAt(const std::string& s, int byte)
+{
+    if (byte < 0 || size_t(byte) >= s.size())
+        return false;
+    const char c = s[size_t(byte)];
+    return c == '\n' || c == '\r' || s.compare(size_t(byte), 3, "\xE2\x80\xA9") == 0;
+}
+
+} // namespace
+
+std::shared_ptr<const Layout> layoutField(const TextField& field)
+{
+    // 1. Pango lays the text out left-aligned, wrapped at the box width less the gutters
+    //    and margins when wordWrap is set; explicit line breaks always break.
+    // 2. Lines are then placed in field space: the 2-unit gutter, the left margin, and the
+    //    alignment of the paragraph's first character inside the available width.
+    // 3. Character boxes come from one walk over the layout, shifted like their line.
+    auto out = std::make_shared<Layout>();
+    std::string text = field.text();
+    if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) {
+        gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
+        logOnce("text:invalid-utf8", "text: field text is not valid UTF-8; bad bytes are shown as U+FFFD");
+        text = valid;
+        g_free(valid);
+    }
+    const std::vector<int> starts = charStarts(text);
+    const int chars = int(starts.size()) - 1;
+    const TextFormat& base = field.defaultTextFormat();
+    const std::vector<Segment> segs = segments(starts, base, field.runs());
+    const TextFormat& first = segs.front().format;
+
+    PangoLayout* pl = pango_layout_new(sharedContext());
+    out->native = std::shared_ptr<void>(pl, [](void* p) { g_object_unref(p); });
+    pango_layout_set_auto_dir(pl, FALSE);
+    pango_layout_set_text(pl, text.data(), int(text.size()));
+    PangoAttrList* attrs = attributesFor(segs);
+    pango_layout_set_attributes(pl, attrs);
+    pango_attr_list_unref(attrs);
+    pango_layout_set_spacing(pl, toPango(first.leading.value_or(0)));
+    const double leftMargin = std::max(0.0, first.leftMargin.value_or(0));
+    const double rightMargin = std::max(0.0, first.rightMargin.value_or(0));
+    const double available = std::max(1.0, field.boxWidth() - 2 * kGutter - leftMargin - rightMargin);
+    if (field.wordWrap()) {
+        pango_layout_set_width(pl, toPango(available));
+        pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
+    }
+
+    std::vector<int> lineStarts;
+    std::vector<double> lineShift;   // Field-space x of the line's pango origin.
+    PangoLayoutIter* it = pango_layout_get_iter(pl);
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        const double width = units(logical.width);
+        const double shift = kGutter + leftMargin + std::max(0.0, available - width) * alignFactor(formatAt(segs, line->start_index));
+        LineMetrics m;
+        m.x = shift + units(logical.x);
+        m.y = kGutter + units(logical.y);
+        m.width = width;
+        m.height = units(logical.height);
+        m.ascent = units(pango_layout_iter_get_baseline(it) - logical.y);
+        out->lines.push_back(m);
+        lineStarts.push_back(line->start_index);
+        lineShift.push_back(shift);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+
+    // Byte offset to character index (a byte inside a character maps to that character).
+    std::vector<int> byteToChar(text.size() + 1, 0);
+    for (int c = 0; c < chars; ++c)
+        for (int b = starts[size_t(c)]; b < starts[size_t(c) + 1]; ++b)
+            byteToChar[size_t(b)] = c;
+    byteToChar[text.size()] = chars;
+    for (size_t i = 0; i < out->lines.size(); ++i) {
+        const int begin = lineStarts[i];
+        const int end = i + 1 < lineStarts.size() ? lineStarts[i + 1] : int(text.size());
+        out->lines[i].beginChar = byteToChar[size_t(begin)];
+        out->lines[i].length = byteToChar[size_t(end)] - out->lines[i].beginChar;
+    }
+
+    out->charBoxes.assign(size_t(chars), Rectangle{});
+    std::vector<bool> seen(size_t(chars), false);
+    if (chars > 0) {
+        GSList* lines = pango_layout_get_lines_readonly(pl);
+        size_t lineIndex = 0;
+        GSList* lineNode = lines;
+        it = pango_layout_get_iter(pl);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            while (lineNode && lineNode->data != line) {
+                lineNode = lineNode->next;
+                ++lineIndex;
+            }
+            const int index = pango_layout_iter_get_index(it);
+            if (index < 0 || size_t(index) >= text.size())
+                continue;
+            // The end of a line is visited as a position too: it is a character only when a
+            // line break sits there.
+            if (!pango_layout_iter_get_run_readonly(it) && !isBreakAt(text, index))
+                continue;
+            const int c = byteToChar[size_t(index)];
+            if (seen[size_t(c)])
+                continue;
+            PangoRectangle r;
+            pango_layout_iter_get_char_extents(it, &r);
+            const double shift = lineIndex < lineShift.size() ? lineShift[lineIndex] : kGutter;
+            // Right-to-left glyphs report a negative width.
+            const double x0 = units(std::min(r.x, r.x + r.width)), w = units(std::abs(r.width));
+            out->charBoxes[size_t(c)] = {shift + x0, kGutter + units(r.y), w, units(r.height)};
+            seen[size_t(c)] = true;
+        } while (pango_layout_iter_next_char(it));
+        pango_layout_iter_free(it);
+        // Characters never visited (the second byte pair of "\r\n") sit where the one before ends.
+        for (size_t c = 0; c < size_t(chars); ++c)
+            if (!seen[c] && c > 0) {
+                const Rectangle& prev = out->charBoxes[c - 1];
+                out->charBoxes[c] = {prev.right(), prev.y, 0, prev.height};
+            }
+    }
+
+    for (const auto& l : out->lines)
+        out->textWidth = std::max(out->textWidth, l.width);
+    if (chars > 0 && !out->lines.empty())
+        out->textHeight = out->lines.back().y + out->lines.back().height - out->lines.front().y;
+    return out;
+}
+
+namespace {
+
+struct Rgba {
+    double r, g, b, a;
+};
+
+Rgba transformed(std::uint32_t rgb, double alpha, const ColorTransform& ct)
+{
+    auto channel = [](double v, double mul, double off) { return std::clamp(v * mul + off, 0.0, 255.0) / 255.0; };
+    return {channel(double((rgb >> 16) & 0xFF), ct.redMultiplier, ct.redOffset),
+            channel(double((rgb >> 8) & 0xFF), ct.greenMultiplier, ct.greenOffset),
+            channel(double(rgb & 0xFF), ct.blueMultiplier, ct.blueOffset),
+            channel(alpha * 255, ct.alphaMultiplier, ct.alphaOffset)};
+}
+
+} // namespace
+
+void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTransform, double scrollY, TextPaint paint)
+{
+    auto* pl = static_cast<PangoLayout*>(layout.native.get());
+    if (!pl)
+        return;
+    double clipX0, clipY0, clipX1, clipY1;
+    cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
+    size_t index = 0;
+    for (GSList* node = pango_layout_get_lines_readonly(pl); node && index < layout.lines.size(); node = node->next, ++index) {
+        const LineMetrics& m = layout.lines[index];
+        const double top = m.y - scrollY;
+        if (top > clipY1 || top + m.height < clipY0)
+            continue;
+        const double baseline = top + m.ascent;
+        double x = m.x;
+        auto* line = static_cast<PangoLayoutLine*>(node->data);
+        for (GSList* runNode = line->runs; runNode; runNode = runNode->next) {
+            auto* run = static_cast<PangoGlyphItem*>(runNode->data);
+            const double width = units(pango_glyph_string_get_width(run->glyphs));
+            std::uint32_t rgb = 0;
+            bool underline = false;
+            for (GSList* a = run->item->analysis.extra_attrs; a; a = a->next) {
+                auto* attr = static_cast<PangoAttribute*>(a->data);
+                if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
+                    const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
+                    rgb = std::uint32_t(c.red >> 8) << 16 | std::uint32_t(c.green >> 8) << 8 | std::uint32_t(c.blue >> 8);
+                } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
+                    underline = reinterpret_cast<PangoAttrInt*>(attr)->value != PANGO_UNDERLINE_NONE;
+                }
+            }
+            if (paint == TextPaint::Opaque) {
+                cairo_set_source_rgba(cr, 0, 0, 0, 1);
+            } else {
+                const Rgba c = transformed(rgb, 1, colorTransform);
+                if (c.a <= 0) {
+                    x += width;
+                    continue;
+                }
+                cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+            }
+            cairo_move_to(cr, x, baseline - units(run->y_offset));
+            pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
+            if (underline) {
+                PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
+                const double position = units(pango_font_metrics_get_underline_position(metrics));
+                const double thickness = std::max(units(pango_font_metrics_get_underline_thickness(metrics)), 0.5);
+                pango_font_metrics_unref(metrics);
+                cairo_rectangle(cr, x, baseline - position, width, thickness);
+                cairo_fill(cr);
+            }
+            x += width;
+        }
+    }
+    cairo_new_path(cr);
+}
+
+} // namespace rt::text

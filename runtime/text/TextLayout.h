@@ -1,0 +1,41 @@
+#pragma once
+// One layout function for measuring and drawing text fields.
+#include "runtime/display/Geometry.h"
+#include "runtime/display/TextField.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt::text {
+
+struct LineMetrics {
+    int beginChar = 0;   // First character of the line.
+    int length = 0;      // Characters, including a trailing line break.
+    double x = 0, y = 0, width = 0, height = 0, ascent = 0;
+};
+
+// Field-space metrics; the text starts at the 2-unit gutter inside the box.
+struct Layout {
+    double textWidth = 0;    // Widest line.
+    double textHeight = 0;   // All lines.
+    std::vector<LineMetrics> lines;
+    std::vector<Rectangle> charBoxes;   // One per character, in field space.
+    std::shared_ptr<void> native;        // The layout engine's own object, for drawing.
+};
+
+constexpr double kGutter = 2;
+
+// Lays out a field from its text, runs, box and flags.
+std::shared_ptr<const Layout> layoutField(const TextField& field);
+
+struct HtmlResult {
+    std::string plain;
+    std::vector<TextRun> runs;          // Character offsets.
+    std::vector<std::string> links;
+};
+// The HTML subset: b, i, u, font (color, size, face), a href, br, p (align), span class;
+// unknown tags are dropped, entities &lt; &gt; &amp; &quot; &apos; &nbsp; decoded.
+HtmlResult parseHtml(const std::string& html, const TextFormat& base, const StyleSheet* sheet);
+
+} // namespace rt::text

@@ -1,0 +1,217 @@
+#include "runtime/display/TextField.h"
+#include "runtime/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace rt;
+
+namespace {
+
+struct FieldSpec {
+    std::string text;
+    double size = 12;
+    bool bold = false;
+    bool wordWrap = false;
+    double boxWidth = 400;
+};
+
+std::shared_ptr<TextField> field(const FieldSpec& spec)
+{
+    auto f = make<TextField>();
+    TextFormat format;
+    format.size = spec.size;
+    format.bold = spec.bold;
+    f->setDefaultTextFormat(format);
+    f->setMultiline(true);
+    f->setWordWrap(spec.wordWrap);
+    f->setBoxSize(spec.boxWidth, 200);
+    f->setText(spec.text);
+    return f;
+}
+
+TEST(TextMetrics, ComparedLayouts)
+{
+    using Measure = std::function<double(const TextField&)>;
+    const Measure width = [](const TextField& f) { return f.textWidth(); };
+    const Measure height = [](const TextField& f) { return f.textHeight(); };
+    const Measure lines = [](const TextField& f) { return double(f.numLines()); };
+    const struct {
+        const char* what;
+        FieldSpec smaller, larger;
+        Measure measure;
+    } rows[] = {
+        {"longer text is wider", {"Hello"}, {"Hello world"}, width},
+        {"smaller size is narrower", {"Hello", 10}, {"Hello", 20}, width},
+        {"smaller size is lower", {"Hello", 10}, {"Hello", 20}, height},
+        {"bold is wider", {"Hello world"}, {"Hello world", 12, true}, width},
+        {"\\n adds a line", {"ab"}, {"a\nb"}, lines},
+        {"\\r adds a line", {"ab"}, {"a\rb"}, lines},
+        {"a line break adds height", {"ab"}, {"a\nb"}, height},
+        {"wordWrap adds lines", {"one two three four five six"}, {"one two three four five six", 12, false, true, 60}, lines},
+    };
+    for (const auto& row : rows)
+        EXPECT_LT(row.measure(*field(row.smaller)), row.measure(*field(row.larger))) << row.what;
+}
+
+TEST(TextMetrics, SizeIsInUnitsAndStable)
+{
+    auto a = field({"Hello", 20});
+    auto b = field({"Hello", 20});
+    EXPECT_EQ(a->textWidth(), b->textWidth());
+    // DejaVu Sans: a line is about 1.16 em; a size of 20 is 20 units, not points at 96 dpi.
+    EXPECT_NEAR(a->textHeight(), 23.3, 1.0);
+    EXPECT_EQ(a->numLines(), 1);
+    EXPECT_EQ(field({""})->textWidth(), 0);
+    EXPECT_EQ(field({""})->textHeight(), 0);
+    EXPECT_EQ(field({""})->numLines(), 1);
+}
+
+TEST(TextMetrics, WordWrapBreaksAtTheBoxLessGutters)
+{
+    const std::string text = "alpha beta gamma delta epsilon zeta eta theta iota kappa";
+    auto wrapped = field({text, 12, false, true, 100});
+    ASSERT_GT(wrapped->numLines(), 2);
+    for (const auto& line : wrapped->layout().lines)
+        EXPECT_LE(line.width, 100 - 2 * text::kGutter + 0.01);
+    auto unwrapped = field({text, 12, false, false, 100});
+    EXPECT_EQ(unwrapped->numLines(), 1);
+    EXPECT_GT(unwrapped->textWidth(), 96);
+}
+
+TEST(TextMetrics, LinesCountTheirBreak)
+{
+    auto f = field({"ab\ncde\r\nf"});
+    ASSERT_EQ(f->numLines(), 3);
+    EXPECT_EQ(f->getLineLength(0), 3);
+    EXPECT_EQ(f->getLineLength(1), 5);
+    EXPECT_EQ(f->getLineLength(2), 1);
+    const auto& lines = f->layout().lines;
+    EXPECT_EQ(lines[1].beginChar, 3);
+    EXPECT_GT(lines[1].y, lines[0].y);
+}
+
+TEST(TextMetrics, CharBoxesRunLeftToRightFromTheGutter)
+{
+    auto f = field({"héllo wörld"});
+    ASSERT_EQ(f->layout().charBoxes.size(), 11u);
+    const auto first = f->getCharBoundaries(0);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->x, text::kGutter, 0.01);
+    EXPECT_NEAR(first->y, text::kGutter, 0.01);
+    for (int i = 1; i < 11; ++i) {
+        const auto prev = f->getCharBoundaries(i - 1), cur = f->getCharBoundaries(i);
+        ASSERT_TRUE(prev && cur) << i;
+        EXPECT_GT(cur->x, prev->x) << i;
+        EXPECT_GT(cur->width, 0) << i;
+        EXPECT_NEAR(cur->x, prev->right(), 0.01) << i;
+    }
+    EXPECT_NEAR(f->getCharBoundaries(10)->right() - text::kGutter, f->textWidth(), 0.01);
+}
+
+TEST(TextMetrics, AlignmentPlacesLinesInTheBox)
+{
+    const struct {
+        const char* align;
+        double factor;
+    } rows[] = {{"left", 0}, {"center", 0.5}, {"right", 1}};
+    for (const auto& row : rows) {
+        auto f = field({"Hi"});
+        TextFormat format;
+        format.align = row.align;
+        f->setTextFormat(format);
+        const auto& line = f->layout().lines.at(0);
+        EXPECT_NEAR(line.x, text::kGutter + (400 - 2 * text::kGutter - line.width) * row.factor, 0.01) << row.align;
+        EXPECT_NEAR(f->getCharBoundaries(0)->x, line.x, 0.01) << row.align;
+    }
+}
+
+TEST(TextMetrics, RangeFormatsApplyToTheirCharacters)
+{
+    auto plain = field({"abcdef"});
+    auto ranged = field({"abcdef"});
+    TextFormat big;
+    big.size = 30;
+    ranged->setTextFormat(big, 3, 6);
+    EXPECT_GT(ranged->textWidth(), plain->textWidth());
+    EXPECT_NEAR(ranged->getCharBoundaries(1)->width, plain->getCharBoundaries(1)->width, 0.01);
+    EXPECT_GT(ranged->getCharBoundaries(4)->width, plain->getCharBoundaries(4)->width * 2);
+}
+
+TEST(HtmlText, PlainTextOfTheSubset)
+{
+    const struct {
+        const char* html;
+        const char* plain;
+    } rows[] = {
+        {"<b>bold</b> x", "bold x"},
+        {"a<br>b<BR/>c<br />d", "a\nb\nc\nd"},
+        {"<blink>hi</blink> <img src='x.png'/>there", "hi there"},
+        {"&lt;&amp;&gt;&quot;&apos;&nbsp;&#65;&#x42;", "<&>\"'\xC2\xA0" "AB"},
+        {"&bogus; & a < b", "&bogus; & a < b"},
+        {"<p>one</p><p align=\"center\">two</p>", "one\ntwo"},
+        {"x<!-- note <b> -->y", "xy"},
+        {"<font color='#ff0000' size='20' face='Other'>héllo</font>", "héllo"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(text::parseHtml(row.html, {}, nullptr).plain, row.plain) << row.html;
+}
+
+TEST(HtmlText, FormatsOfTheSubset)
+{
+    StyleSheet sheet;
+    sheet.styles["a"].bold = true;
+    sheet.styles["a"].color = 0xFF9715;
+    sheet.styles[".note"].italic = true;
+    TextFormat base;
+    base.size = 12;
+    using Check = std::function<bool(const TextFormat&)>;
+    const struct {
+        const char* html;
+        int charIndex;
+        Check check;
+    } rows[] = {
+        {"<b>bold</b> x", 1, [](const TextFormat& f) { return f.bold == true; }},
+        {"<b>bold</b> x", 5, [](const TextFormat& f) { return f.bold != true; }},
+        {"<i>it</i>", 0, [](const TextFormat& f) { return f.italic == true; }},
+        {"<u>un</u>", 0, [](const TextFormat& f) { return f.underline == true; }},
+        {"a<font color=\"#FF0000\">red</font>", 1, [](const TextFormat& f) { return f.color == 0xFF0000u; }},
+        {"a<font color=\"#FF0000\">red</font>", 0, [](const TextFormat& f) { return !f.color; }},
+        {"<font size=\"20\">big</font>", 0, [](const TextFormat& f) { return f.size == 20.0; }},
+        {"<font size=\"+3\">bigger</font>", 0, [](const TextFormat& f) { return f.size == 15.0; }},
+        {"<a href=\"http://x.test/\">link</a>", 0,
+         [](const TextFormat& f) { return f.url == "http://x.test/" && f.bold == true && f.color == 0xFF9715u; }},
+        {"<p align=\"RIGHT\">r</p>", 0, [](const TextFormat& f) { return f.align == "right"; }},
+        {"<span class=\"note\">n</span>", 0, [](const TextFormat& f) { return f.italic == true; }},
+        {"<b>a<i>b</b>c</i>", 2, [](const TextFormat& f) { return f.italic == true && f.bold != true; }},
+    };
+    for (const auto& row : rows) {
+        const auto result = text::parseHtml(row.html, base, &sheet);
+        TextFormat at = base;
+        for (const auto& run : result.runs)
+            if (row.charIndex >= run.begin && row.charIndex < run.end)
+                at = at.merged(run.format);
+        EXPECT_TRUE(row.check(at)) << row.html << " at " << row.charIndex;
+    }
+}
+
+TEST(HtmlText, LinksAreCollectedInOrder)
+{
+    const auto result = text::parseHtml("<a href='a.html'>A</a> <a>none</a> <a href=\"b.html?x=1&amp;y=2\">B</a>", {}, nullptr);
+    EXPECT_EQ(result.links, (std::vector<std::string>{"a.html", "b.html?x=1&y=2"}));
+    EXPECT_EQ(result.plain, "A none B");
+}
+
+TEST(HtmlText, FieldShowsTheParsedText)
+{
+    auto f = make<TextField>();
+    f->setHtmlText("<b>Hi</b><br>there");
+    EXPECT_EQ(f->text(), "Hi\nthere");
+    EXPECT_EQ(f->numLines(), 2);
+    auto plain = make<TextField>();
+    plain->setText("Hi");
+    EXPECT_GT(f->getCharBoundaries(1)->right(), plain->getCharBoundaries(1)->right());   // Bold is wider.
+}
+
+} // namespace
