@@ -1,8 +1,5 @@
 // qelto-buns: the game in a desktop window, or --headless for scripted runs.
-#if __has_include("runtime/backend/SdlWindow.h")   // TEMPORARY until the window lands.
 #include "runtime/backend/SdlWindow.h"
-#define QB_HAVE_WINDOW 1
-#endif
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/CommandLine.h"
@@ -33,12 +30,6 @@ int start(const rt::headless::CommandLine& line)
     options.headless = line.headless;
     options.fakeClock = line.headless;
 
-#ifndef QB_HAVE_WINDOW
-    if (!line.headless) {
-        std::fprintf(stderr, "qelto-buns: this build has no window; run with --headless\n");
-        return rt::headless::kExitFatal;
-    }
-#else
     // The window comes first so that a missing display is reported before anything loads.
     std::unique_ptr<rt::SdlWindow> window;
     if (!line.headless) {
@@ -50,7 +41,6 @@ int start(const rt::headless::CommandLine& line)
             return rt::headless::kExitFatal;
         }
     }
-#endif
 
     rt::Player player(std::move(options));
     player.library().loadAll();
@@ -65,11 +55,7 @@ int start(const rt::headless::CommandLine& line)
 
     if (line.headless)
         return rt::headless::run(player, line.run);
-#ifdef QB_HAVE_WINDOW
     return rt::runWindowed(player, *window);
-#else
-    return rt::headless::kExitFatal;
-#endif
 }
 
 } // namespace

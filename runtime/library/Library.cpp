@@ -13,6 +13,10 @@
 #include <map>
 #include <optional>
 
+#ifndef QB_ASSETS_DIR
+#define QB_ASSETS_DIR "assets"
+#endif
+
 namespace rt {
 namespace {
 
@@ -58,7 +62,7 @@ void normalise(SymbolData& symbol)
         child.firstFrame = std::clamp(child.firstFrame, 1, symbol.totalFrames);
         child.lastFrame = std::clamp(child.lastFrame, child.firstFrame, symbol.totalFrames);
         if (child.keys.empty() || child.keys.front().frame > child.firstFrame) {
-            KeyPlacement first;
+            KeyPlacement first = child.keys.empty() ? KeyPlacement{} : child.keys.front();
             first.frame = child.firstFrame;
             child.keys.insert(child.keys.begin(), first);
         }

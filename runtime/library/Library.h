@@ -40,7 +40,8 @@ public:
     template <typename T>
     std::shared_ptr<T> createAs(std::string_view className) { return std::dynamic_pointer_cast<T>(create(className)); }
 
-    // Library bitmaps by class name (assets/images/<name>.png or a generated placeholder).
+    // Library bitmaps by class name, as declared in a library file (an image file or a
+    // generated placeholder); unknown names give a logged magenta placeholder.
     std::shared_ptr<BitmapData> bitmap(std::string_view className);
 
     const std::filesystem::path& assetsDir() const { return m_assetsDir; }

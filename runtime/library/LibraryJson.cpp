@@ -406,7 +406,7 @@ private:
             if (action.action == "sound" && (!named || action.argument.empty()))
                 fail(at, "a sound action needs \"name\"");
             if (action.action != "sound" && a.contains("name"))
-                fail(member(at, "name"), fmt::format("only sound actions take a name"));
+                fail(member(at, "name"), "only sound actions take a name");
             if (m_file.errors.size() != before)
                 continue;
             action.frame = int(frame);

@@ -409,9 +409,11 @@ private:
             setMatrix(m_cr, m);
             appendPath(path);
             cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
-            if (path.bitmapFill && !path.bitmapFill->pixels().isEmpty() && path.bitmapFill->pixels().isValid()) {
+            // Pixels are read through a const reference: the other accessor counts as a change.
+            const BitmapData* fill = path.bitmapFill.get();
+            if (fill && !fill->pixels().isEmpty() && fill->pixels().isValid()) {
                 Pixels copy;
-                cairo_surface_t* surface = sourceSurface(*path.bitmapFill, copy);
+                cairo_surface_t* surface = sourceSurface(*fill, copy);
                 cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
                 cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
                 cairo_pattern_set_filter(pattern, filterFor(false));
@@ -454,7 +456,7 @@ private:
 
     void drawBitmap(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct)
     {
-        const auto& data = bitmap.bitmapData();
+        const BitmapData* data = bitmap.bitmapData().get();
         if (!data || data->pixels().isEmpty() || !data->pixels().isValid() || culled(m.transformRect(data->rect())))
             return;
         Pixels copy;

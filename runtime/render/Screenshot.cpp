@@ -16,14 +16,14 @@ bool writeStagePng(const Stage& stage, const std::filesystem::path& path)
     renderer.render(stage, frame);
     const std::vector<std::uint8_t> bytes = encodePng(frame);
     if (bytes.empty()) {
-        logf("render: cannot encode the screenshot for {}", path.string());
+        logf("[rt.render] cannot encode the screenshot for {}", path.string());
         return false;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.close();
     if (!out) {
-        logf("render: cannot write the screenshot {}", path.string());
+        logf("[rt.render] cannot write the screenshot {}", path.string());
         return false;
     }
     return true;

@@ -164,7 +164,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     std::string text = field.text();
     if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) {
         gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
-        logOnce("text:invalid-utf8", "text: field text is not valid UTF-8; bad bytes are shown as U+FFFD");
+        logOnce("rt.text.invalid-utf8", "[rt.text] field text is not valid UTF-8; bad bytes are shown as U+FFFD");
         text = valid;
         g_free(valid);
     }

@@ -37,8 +37,8 @@ struct TransitionParams {
     std::chrono::milliseconds duration{1000};
     Easing easing = nullptr;   // Null: easing::None::easeNone.
     int startPoint = 4;        // Fly only: the anchor, 1 to 9.
-    std::function<void()> onStart;      // Called from start(), once the clip shows its first state.
-    std::function<void()> onComplete;   // Called on the frame loop when it ends (not when replaced).
+    std::function<void()> onStart{};    // Called from start(), once the clip shows its first state.
+    std::function<void()> onComplete{}; // Called on the frame loop when it ends (not when replaced).
 };
 
 class TransitionManager {

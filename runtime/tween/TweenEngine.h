@@ -35,7 +35,7 @@ void writeTweenProp(DisplayObject& object, TweenProp prop, double value);
 
 // Target values of TweenEngine::to(); unset ones are left alone.
 struct TweenProps {
-    std::optional<double> x, y, scaleX, scaleY, alpha, rotation;
+    std::optional<double> x{}, y{}, scaleX{}, scaleY{}, alpha{}, rotation{};
 };
 
 using TweenId = std::uint32_t;   // 0 is no tween.

@@ -100,6 +100,15 @@ TEST_F(RunFixture, ScreenshotsAtTheirFrames)
     EXPECT_TRUE(h.log().contains("late.png not taken: the run ended at frame 3"));
 }
 
+TEST_F(RunFixture, AnUnwritableScreenshotIsFatal)
+{
+    HeadlessArgs args;
+    args.frames = 2;
+    args.screenshots = {{h.dataDir() / "missing-folder" / "x.png", 1}};
+    EXPECT_EQ(run(h.player(), args), kExitFatal);
+    EXPECT_EQ(h.player().frameCount(), 2);
+}
+
 TEST_F(RunFixture, AThrowingFrameIsFatal)
 {
     auto onFrame = h.stage().listen(Event::ENTER_FRAME, [&](Event&) { throw std::runtime_error("boom"); });

@@ -1,5 +1,4 @@
 #include "runtime/core/Log.h"
-#include "runtime/core/Services.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -7,20 +6,14 @@
 #include "runtime/library/ClassRegistry.h"
 #include "runtime/library/Library.h"
 
-#include "TempAssets.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using rt::testing_library::TempAssets;
+using rt::testing_library::UseLibrary;
 
 namespace {
-
-// Timeline children are made through services().library.
-struct UseLibrary {
-    rt::Library* previous;
-    explicit UseLibrary(rt::Library& lib) : previous(rt::services().library) { rt::services().library = &lib; }
-    ~UseLibrary() { rt::services().library = previous; }
-};
 
 // Records what its constructor could see.
 struct Probe : rt::MovieClip {

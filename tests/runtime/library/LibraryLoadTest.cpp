@@ -1,16 +1,18 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/library/ClassRegistry.h"
 #include "runtime/library/Library.h"
 
-#include "TempAssets.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using rt::testing_library::TempAssets;
+using rt::testing_library::UseLibrary;
 
 namespace {
 
@@ -364,4 +366,38 @@ TEST(LibraryAssets, EveryRealFileLoadsWithoutAProblem)
     const auto demo = lib.symbol("RtDemo");
     ASSERT_TRUE(demo);
     EXPECT_EQ(demo->totalFrames, 3);
+}
+
+TEST(LibraryAssets, DemoPlaysToReadyAndItsButtonWaitsForAClick)
+{
+    rt::Library lib(QB_ASSETS_DIR);
+    ASSERT_TRUE(lib.loadAll());
+    UseLibrary use(lib);
+    auto demo = lib.createAs<rt::MovieClip>("RtDemo");
+    ASSERT_TRUE(demo);
+    rt::MovieClip::flushScripts();
+    for (int i = 0; i < 4; ++i) {
+        demo->advanceFrame();
+        rt::MovieClip::flushScripts();
+    }
+    EXPECT_EQ(demo->currentLabel(), "ready");
+    EXPECT_FALSE(demo->isPlaying());
+
+    // The program sends the button to "click" when it is clicked; it plays once and stops.
+    auto* button = demo->childAs<rt::MovieClip>("soundBtn");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->currentFrame(), 1);
+    EXPECT_FALSE(button->isPlaying());
+    button->gotoAndPlay("click");
+    button->advanceFrame();
+    rt::MovieClip::flushScripts();
+    EXPECT_EQ(button->currentFrame(), 1);
+    EXPECT_FALSE(button->isPlaying());
+
+    auto* spinner = demo->childAs<rt::MovieClip>("spinner");
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->totalFrames(), 24);
+    spinner->gotoAndStop(24);
+    ASSERT_TRUE(spinner->getChildByName("ball"));
+    EXPECT_EQ(spinner->getChildByName("ball")->x(), 322);
 }

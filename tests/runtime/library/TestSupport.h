@@ -1,5 +1,7 @@
 #pragma once
-// A fresh assets folder per test (library/ and images/ under it), removed at the end.
+// Small fixtures of the library tests.
+#include "runtime/core/Services.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 
 namespace rt::testing_library {
 
+// A fresh assets folder per test (library/ and images/ under it), removed at the end.
 class TempAssets {
 public:
     TempAssets()
@@ -38,6 +41,18 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// Timeline children are made through services().library; this points it at a test's library.
+class UseLibrary {
+public:
+    explicit UseLibrary(rt::Library& lib) : m_previous(rt::services().library) { rt::services().library = &lib; }
+    ~UseLibrary() { rt::services().library = m_previous; }
+    UseLibrary(const UseLibrary&) = delete;
+    UseLibrary& operator=(const UseLibrary&) = delete;
+
+private:
+    rt::Library* m_previous;
 };
 
 } // namespace rt::testing_library

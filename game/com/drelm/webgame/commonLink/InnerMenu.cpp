@@ -1,0 +1,36 @@
+#include "game/com/drelm/webgame/commonLink/InnerMenu.h"
+
+#include "game/com/drelm/webgame/API.h"
+#include "game/com/drelm/webgame/common/GameType.h"
+#include "runtime/core/Assert.h"
+#include "runtime/display/Events.h"
+#include "runtime/library/ClassRegistry.h"
+
+namespace com::drelm::webgame::commonLink {
+
+RT_REGISTER_CLASS(InnerMenu, "outMenu");
+
+namespace {
+
+void wire(rt::DisplayObject* button, const void* owner, std::function<void()> action)
+{
+    if (auto* sprite = dynamic_cast<rt::Sprite*>(button))
+        sprite->setButtonMode(true);
+    button->addEventListener(rt::MouseEvent::CLICK, {owner, "InnerMenu.click"},
+                             [action = std::move(action)](rt::Event&) { action(); });
+}
+
+} // namespace
+
+InnerMenu::InnerMenu()
+{
+    auto* next = getChildByName("btnNext");
+    auto* more = getChildByName("btnMoreGame");
+    RT_ASSERT(next && more, "an outMenu clip needs the children btnNext and btnMoreGame");
+    wire(next, this, [] { API::eventListener().send(common::GameType::NEXT_GAME); });
+    if (auto* menu = getChildByName("btnMenu"))
+        wire(menu, this, [] { API::eventListener().send(common::GameType::NEXT_GAME, 0); });
+    wire(more, this, [] { API::eventListener().send(common::GameType::MORE_GAME); });
+}
+
+} // namespace com::drelm::webgame::commonLink

@@ -1,0 +1,310 @@
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/image/Codec.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Screenshot.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <unistd.h>
+
+using namespace rt;
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, std::uint32_t rgb, double alpha = 1)
+{
+    auto s = make<Shape>();
+    s->graphics().beginFill(rgb, alpha);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+// Straight RGB of a pixel; alpha must be opaque on the stage.
+std::uint32_t rgbAt(const Pixels& p, int x, int y)
+{
+    const std::uint32_t v = straightArgb(p.at(x, y));
+    EXPECT_EQ(v >> 24, 0xFFu) << "at " << x << "," << y;
+    return v & 0xFFFFFF;
+}
+
+::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tolerance = 3)
+{
+    for (int shift : {16, 8, 0}) {
+        const int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance)
+            return ::testing::AssertionFailure() << fmt::format("{:06X} is not near {:06X}", actual, expected);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Probe {
+    int x, y;
+    std::uint32_t rgb;
+};
+
+class RenderTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = make<Stage>(40, 40);
+    Renderer renderer;
+    Pixels frame;
+};
+
+TEST_F(RenderTest, SceneTable)
+{
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> build;
+        std::vector<Probe> probes;
+    } rows[] = {
+        {"rectangle at its position", [](Stage& s) { s.addChild(rect(10, 10, 10, 10, kRed)); },
+         {{15, 15, kRed}, {10, 10, kRed}, {19, 19, kRed}, {9, 15, kWhite}, {20, 15, kWhite}, {15, 21, kWhite}}},
+        {"half alpha over white",
+         [](Stage& s) {
+             auto r = rect(0, 0, 20, 20, kRed);
+             r->setAlpha(0.5);
+             s.addChild(r);
+         },
+         {{5, 5, 0xFF8080}, {25, 25, kWhite}}},
+        {"alpha of a parent applies to its child",
+         [](Stage& s) {
+             auto parent = make<Sprite>();
+             parent->setAlpha(0.5);
+             parent->addChild(rect(0, 0, 20, 20, kBlue));
+             s.addChild(parent);
+         },
+         {{5, 5, 0x8080FF}}},
+        {"child rotated 90 degrees",
+         [](Stage& s) {
+             auto parent = make<Sprite>();
+             parent->setX(20);
+             parent->setY(20);
+             auto bar = rect(0, 0, 10, 4, kRed);
+             bar->setRotation(90);
+             parent->addChild(bar);
+             s.addChild(parent);
+         },
+         {{18, 25, kRed}, {18, 29, kRed}, {25, 21, kWhite}, {21, 25, kWhite}}},
+        {"scaled parent",
+         [](Stage& s) {
+             auto parent = make<Sprite>();
+             parent->setScaleX(2);
+             parent->setScaleY(3);
+             parent->addChild(rect(5, 5, 5, 5, kRed));
+             s.addChild(parent);
+         },
+         {{12, 20, kRed}, {19, 29, kRed}, {21, 20, kWhite}, {12, 31, kWhite}}},
+        {"colour tint",
+         [](Stage& s) {
+             auto r = rect(0, 0, 20, 20, kRed);
+             ColorTransform ct;
+             ct.setColor(0x00FF00);
+             r->setColorTransform(ct);
+             s.addChild(r);
+         },
+         {{5, 5, 0x00FF00}, {25, 25, kWhite}}},
+        {"invisible objects are skipped",
+         [](Stage& s) {
+             auto r = rect(0, 0, 20, 20, kRed);
+             r->setVisible(false);
+             s.addChild(r);
+             auto parent = make<Sprite>();
+             parent->addChild(rect(20, 20, 20, 20, kBlue));
+             parent->setVisible(false);
+             s.addChild(parent);
+         },
+         {{5, 5, kWhite}, {25, 25, kWhite}}},
+        {"later children draw over earlier ones",
+         [](Stage& s) {
+             s.addChild(rect(0, 0, 20, 20, kRed));
+             s.addChild(rect(10, 10, 20, 20, kBlue));
+         },
+         {{5, 5, kRed}, {15, 15, kBlue}}},
+        {"sprite graphics under its children",
+         [](Stage& s) {
+             auto sp = make<Sprite>();
+             sp->graphics().beginFill(kRed);
+             sp->graphics().drawRect(0, 0, 30, 30);
+             sp->addChild(rect(10, 10, 10, 10, kBlue));
+             s.addChild(sp);
+         },
+         {{5, 5, kRed}, {15, 15, kBlue}}},
+        {"outline",
+         [](Stage& s) {
+             auto sh = make<Shape>();
+             sh->graphics().lineStyle(4, kBlue);
+             sh->graphics().drawRect(10, 10, 20, 20);
+             s.addChild(sh);
+         },
+         {{10, 20, kBlue}, {20, 10, kBlue}, {20, 20, kWhite}}},
+        {"rectangle mask clips",
+         [](Stage& s) {
+             auto big = rect(0, 0, 40, 40, kBlue);
+             auto mask = rect(10, 10, 10, 10, 0);
+             s.addChild(big);
+             s.addChild(mask);
+             big->setMask(mask);
+         },
+         {{15, 15, kBlue}, {5, 5, kWhite}, {25, 25, kWhite}}},
+        {"two-part mask clips and is not drawn",
+         [](Stage& s) {
+             auto big = make<Sprite>();
+             big->addChild(rect(0, 0, 40, 40, kBlue));
+             auto mask = make<Sprite>();
+             mask->addChild(rect(0, 0, 10, 10, kRed));
+             mask->addChild(rect(30, 30, 10, 10, kRed));
+             s.addChild(big);
+             s.addChild(mask);
+             big->setMask(mask);
+         },
+         {{5, 5, kBlue}, {35, 35, kBlue}, {20, 20, kWhite}, {35, 5, kWhite}}},
+        {"glow paints around the object",
+         [](Stage& s) {
+             auto r = rect(15, 15, 10, 10, kBlue);
+             GlowFilter g;
+             g.color = kRed;
+             g.blurX = g.blurY = 4;
+             g.strength = 4;
+             r->setFilters({Filter::makeGlow(g)});
+             s.addChild(r);
+         },
+         {{20, 20, kBlue}, {14, 20, kRed}, {20, 25, kRed}, {2, 2, kWhite}}},
+        {"drop shadow falls down and right",
+         [](Stage& s) {
+             auto r = rect(10, 10, 10, 10, kBlue);
+             DropShadowFilter d;
+             d.distance = 6;
+             d.blurX = d.blurY = 0;
+             r->setFilters({Filter::makeShadow(d)});
+             s.addChild(r);
+         },
+         {{15, 15, kBlue}, {22, 22, 0x000000}, {8, 8, kWhite}}},
+        {"bitmap",
+         [](Stage& s) {
+             auto data = std::make_shared<BitmapData>(4, 4, false, 0xFF00FF00);
+             data->setPixel32(0, 0, 0xFFFF0000);
+             auto b = make<Bitmap>(data);
+             b->setX(30);
+             b->setY(30);
+             b->setScaleX(2);
+             b->setScaleY(2);
+             s.addChild(b);
+         },
+         {{30, 30, kRed}, {31, 31, kRed}, {32, 32, 0x00FF00}, {37, 37, 0x00FF00}, {29, 29, kWhite}}},
+        {"bitmap fill",
+         [](Stage& s) {
+             auto data = std::make_shared<BitmapData>(2, 2, false, 0xFF0000FF);
+             auto sh = make<Shape>();
+             sh->graphics().beginBitmapFill(data);
+             sh->graphics().drawRect(0, 0, 10, 10);
+             s.addChild(sh);
+         },
+         {{5, 5, kBlue}, {15, 15, kWhite}}},
+        {"text field background and glyphs",
+         [](Stage& s) {
+             auto t = make<TextField>();
+             t->setBoxSize(40, 20);
+             t->setBackground(true);
+             t->setBackgroundColor(0x00FF00);
+             TextFormat f;
+             f.size = 30;
+             t->setDefaultTextFormat(f);
+             t->setText("\xE2\x96\x88");   // A full block covers the middle of its box.
+             s.addChild(t);
+         },
+         {{38, 5, 0x00FF00}, {8, 12, 0x000000}, {5, 30, kWhite}}},
+    };
+    for (const auto& row : rows) {
+        stage->removeChildren();
+        row.build(*stage);
+        renderer.invalidate();
+        ASSERT_TRUE(renderer.render(*stage, frame)) << row.what;
+        for (const auto& p : row.probes)
+            EXPECT_TRUE(near(rgbAt(frame, p.x, p.y), p.rgb, 6)) << row.what << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(RenderTest, UnchangedFramesAreSkipped)
+{
+    auto r = rect(0, 0, 10, 10, kRed);
+    stage->addChild(r);
+    auto data = std::make_shared<BitmapData>(2, 2, true, 0);
+    stage->addChild(make<Bitmap>(data));
+    EXPECT_TRUE(renderer.render(*stage, frame));
+    EXPECT_FALSE(renderer.render(*stage, frame));
+    r->setX(5);
+    EXPECT_TRUE(renderer.render(*stage, frame));
+    EXPECT_TRUE(near(rgbAt(frame, 2, 5), kWhite));
+    EXPECT_FALSE(renderer.render(*stage, frame));
+    data->setPixel32(0, 0, 0xFF0000FF);   // Bitmap pixels change without touching the display list.
+    EXPECT_TRUE(renderer.render(*stage, frame));
+    EXPECT_TRUE(near(rgbAt(frame, 0, 0), kBlue));
+    Pixels other;
+    EXPECT_TRUE(renderer.render(*stage, other));   // Another buffer is drawn.
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheStage)
+{
+    stage->addChild(rect(0, 0, 10, 10, kRed));
+    const auto path = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(writeStagePng(*stage, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path);
+    const auto decoded = decodeImage(bytes);
+    ASSERT_TRUE(decoded.pixels) << decoded.error;
+    EXPECT_EQ(decoded.pixels->width, 40);
+    EXPECT_TRUE(near(straightArgb(decoded.pixels->at(5, 5)) & 0xFFFFFF, kRed));
+    EXPECT_TRUE(near(straightArgb(decoded.pixels->at(20, 20)) & 0xFFFFFF, kWhite));
+}
+
+TEST(BitmapDataDraw, DrawsAnInvisibleSourceButNotItsInvisibleChildren)
+{
+    auto source = make<Sprite>();
+    source->addChild(rect(0, 0, 4, 4, kRed));
+    auto hidden = rect(4, 4, 4, 4, kBlue);
+    hidden->setVisible(false);
+    source->addChild(hidden);
+    source->setVisible(false);
+    source->setX(100);   // Its own transform is not used.
+    source->setAlpha(0.1);
+    BitmapData target(8, 8, true, 0);
+    Matrix m;
+    m.translate(1, 1);
+    target.draw(*source, m);
+    EXPECT_EQ(target.getPixel32(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(0, 0), 0u);
+    EXPECT_EQ(target.getPixel32(6, 6), 0u);
+}
+
+TEST(BitmapDataDraw, DrawsOverWhatIsThereWithTheColourTransform)
+{
+    auto source = rect(0, 0, 4, 4, kRed);
+    BitmapData target(8, 8, false, 0xFF0000FF);
+    const std::uint64_t before = target.revision();
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    target.draw(*source, {}, &half);
+    EXPECT_GT(target.revision(), before);
+    const std::uint32_t mixed = target.getPixel32(1, 1);
+    EXPECT_EQ(mixed >> 24, 0xFFu);
+    EXPECT_TRUE(near(mixed & 0xFFFFFF, 0x800080));
+    EXPECT_EQ(target.getPixel32(6, 6), 0xFF0000FFu);
+}
+
+} // namespace
