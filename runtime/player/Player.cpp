@@ -8,7 +8,12 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/device/Device.h"
 #include "runtime/library/Library.h"
+#include "runtime/net/DesktopUrlOpener.h"
+#include "runtime/plugins/DesktopSaveDialog.h"
+#include "runtime/testing/RecordingUrlOpener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/sound/Mixer.h"
 #include "runtime/storage/DataDir.h"
@@ -98,9 +103,20 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_files = std::make_unique<FileRoots>(m_dataDir);
     m_mixer = makeMixer(m_options.assetsDir / "sounds", m_options.headless);
     m_http = std::make_unique<HttpClient>(&m_options.settings);
+    m_tweens = std::make_shared<TweenEngine>(*m_clock);
+    m_device = std::make_unique<Device>(m_options.settings);
+    if (m_options.headless) {
+        if (!m_options.settings.has("saveDialog.dir"))
+            m_options.settings.set("saveDialog.dir", (m_dataDir / "pictures").string());
+        m_urlOpener = std::make_unique<testing::RecordingUrlOpener>();
+    } else {
+        m_urlOpener = std::make_unique<DesktopUrlOpener>();
+    }
+    m_saveDialog = std::make_unique<DesktopSaveDialog>(m_options.settings);
     Application::instance().resetForTests();
     installServices();
     addPoller([this] { m_http->poll(); });
+    addFrameHook([tweens = m_tweens] { tweens->advance(); });
 }
 
 Player::~Player()
@@ -128,6 +144,10 @@ void Player::installServices()
     s.files = m_files.get();
     s.mixer = m_mixer.get();
     s.http = m_http.get();
+    s.tweens = m_tweens.get();
+    s.device = m_device.get();
+    s.saveDialog = m_saveDialog.get();
+    s.urlOpener = m_urlOpener.get();
     s.random = &m_random;
     s_current = this;
 }

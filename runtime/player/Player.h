@@ -41,7 +41,9 @@ struct PlayerOptions {
     Settings settings;
     std::filesystem::path assetsDir;    // Empty: the built-in assets folder.
     std::filesystem::path dataDir;      // Empty: settings "dataDir" or the default data folder.
-    bool headless = true;               // Silent mixer and recording stand-ins where they matter.
+    // Headless: a silent mixer, a URL opener that only records, pictures saved under the data
+    // folder.
+    bool headless = true;
     bool fakeClock = true;              // Each frame advances the clock by one frame interval.
     std::uint64_t randomSeed = 1;
 };
@@ -63,6 +65,10 @@ public:
     FileRoots& files() { return *m_files; }
     Mixer& mixer() { return *m_mixer; }
     HttpClient& http() { return *m_http; }
+    TweenEngine& tweens() { return *m_tweens; }
+    Device& device() { return *m_device; }
+    SaveDialog& saveDialog() { return *m_saveDialog; }
+    UrlOpener& urlOpener() { return *m_urlOpener; }
     Random& random() { return m_random; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
@@ -122,6 +128,10 @@ private:
     std::unique_ptr<FileRoots> m_files;
     std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<HttpClient> m_http;
+    std::shared_ptr<TweenEngine> m_tweens;
+    std::unique_ptr<Device> m_device;
+    std::unique_ptr<SaveDialog> m_saveDialog;
+    std::unique_ptr<UrlOpener> m_urlOpener;
     Random m_random;
     std::deque<QueuedInput> m_input;
     std::vector<std::function<void()>> m_pollers;

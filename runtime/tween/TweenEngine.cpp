@@ -320,6 +320,8 @@ void TweenEngine::detach(const Tween& tween)
 
 TweenEngine& installTweens(Player& player)
 {
+    if (services().player == &player && services().tweens)
+        return *services().tweens;   // The player made its own.
     auto engine = std::make_shared<TweenEngine>(player.clock());
     services().tweens = engine.get();
     player.addFrameHook([engine] { engine->advance(); });

@@ -115,8 +115,7 @@ private:
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
-// Makes the player's engine on its clock, puts it in services().tweens and advances it from
-// the player's frame hook; the engine lives as long as the player. Call once per player.
+// The player's engine (every rt::Player makes one); kept for code that sets up a bare player.
 TweenEngine& installTweens(Player& player);
 
 } // namespace rt
