@@ -12,6 +12,7 @@
 #include "runtime/library/Library.h"
 #include "runtime/net/DesktopUrlOpener.h"
 #include "runtime/plugins/DesktopSaveDialog.h"
+#include "runtime/plugins/Plugins.h"
 #include "runtime/testing/RecordingUrlOpener.h"
 #include "runtime/tween/TweenEngine.h"
 #include "runtime/net/HttpClient.h"
@@ -115,6 +116,7 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_saveDialog = std::make_unique<DesktopSaveDialog>(m_options.settings);
     Application::instance().resetForTests();
     installServices();
+    m_plugins = installDesktopPlugins(*this);
     addPoller([this] { m_http->poll(); });
     addFrameHook([tweens = m_tweens] { tweens->advance(); });
 }

@@ -132,6 +132,7 @@ private:
     std::unique_ptr<Device> m_device;
     std::unique_ptr<SaveDialog> m_saveDialog;
     std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<Plugins> m_plugins;   // The desktop stand-ins; tests may install fakes over them.
     Random m_random;
     std::deque<QueuedInput> m_input;
     std::vector<std::function<void()>> m_pollers;

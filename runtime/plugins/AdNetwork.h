@@ -32,9 +32,9 @@ MaxAdContentRating maxAdContentRatingFromName(std::string_view name);
 // Held by the network between requests; read it, change it, set it back.
 struct RequestConfiguration {
     MaxAdContentRating maxAdContentRating = MaxAdContentRating::Unspecified;
-    std::optional<bool> tagForUnderAgeOfConsent;        // Unset: not specified.
-    std::optional<bool> tagForChildDirectedTreatment;   // Unset: not specified.
-    std::vector<std::string> testDeviceIds;
+    std::optional<bool> tagForUnderAgeOfConsent{};        // Unset: not specified.
+    std::optional<bool> tagForChildDirectedTreatment{};   // Unset: not specified.
+    std::vector<std::string> testDeviceIds{};
     bool operator==(const RequestConfiguration&) const = default;
 };
 

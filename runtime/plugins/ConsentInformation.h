@@ -31,7 +31,7 @@ enum class DebugGeography { Disabled = 0, Eea = 1, NotEea = 2 };
 struct ConsentRequestParameters {
     bool tagForUnderAgeOfConsent = false;
     DebugGeography debugGeography = DebugGeography::Disabled;
-    std::vector<std::string> testDeviceHashedIds;
+    std::vector<std::string> testDeviceHashedIds{};
     bool operator==(const ConsentRequestParameters&) const = default;
 };
 

@@ -24,6 +24,8 @@ std::shared_ptr<TextField> caption(const std::string& text, double size, double 
     field->setDefaultTextFormat(format);
     field->setSelectable(false);
     field->setMouseEnabled(false);
+    field->setMultiline(true);
+    field->setWordWrap(true);
     field->setBoxSize(width, height);
     field->setText(text);
     return field;
@@ -67,11 +69,11 @@ std::shared_ptr<Sprite> showPlaceholder(const std::string& name, const std::stri
     panel->graphics().drawRect(0, 0, w, h);
     panel->graphics().endFill();
 
-    auto title = caption(text, 48, w, h * 0.4);
+    auto title = caption(text, 40, w, h * 0.4);
     title->setY(h * 0.25);
     panel->addChild(title);
 
-    constexpr double kButtonW = 220, kButtonH = 70, kGap = 30;
+    constexpr double kButtonW = 280, kButtonH = 70, kGap = 30;
     const double rowWidth = double(buttons.size()) * kButtonW + double(buttons.size() ? buttons.size() - 1 : 0) * kGap;
     double x = (w - rowWidth) / 2;
     auto shared = std::make_shared<std::function<void(const std::string&)>>(std::move(onButton));
@@ -83,8 +85,8 @@ std::shared_ptr<Sprite> showPlaceholder(const std::string& name, const std::stri
         button->graphics().beginFill(0x3A7BD5);
         button->graphics().drawRoundRect(0, 0, kButtonW, kButtonH, 20);
         button->graphics().endFill();
-        auto label = caption(b.label, 26, kButtonW, kButtonH);
-        label->setY(kButtonH * 0.2);
+        auto label = caption(b.label, 24, kButtonW, kButtonH);
+        label->setY(kButtonH * 0.28);
         button->addChild(label);
         button->setX(x);
         button->setY(h * 0.65);

@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -553,6 +554,8 @@ void paint(const DisplayObject& root, Pixels& target, const Matrix& matrix, cons
     cairo_t* cr = cairo_create(surface);
     const Matrix toDevice = root.concatenatedMatrix().inverted().concat(matrix);
     Painter(cr, toDevice, smoothing, target).drawObject(root, matrix, ct, true);
+    if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS)
+        logOnce("rt.render.cairo", fmt::format("[rt.render] a frame was cut short: {}", cairo_status_to_string(status)));
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);

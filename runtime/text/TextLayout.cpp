@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace rt::text {
@@ -93,35 +94,71 @@ std::vector<Segment> segments(const std::vector<int>& starts, const TextFormat& 
     return out;
 }
 
-void addAttr(PangoAttrList* list, PangoAttribute* attr, const Segment& seg)
-{
-    attr->start_index = guint(seg.begin);
-    attr->end_index = guint(seg.end);
-    pango_attr_list_insert(list, attr);
-}
+// One attribute per stretch of equal values (not per segment): pango walks attribute lists
+// once per item, so long rich texts stay cheap.
+template <typename Value>
+class Spans {
+public:
+    using Make = PangoAttribute* (*)(const Value&);
+    Spans(PangoAttrList* list, Make make) : m_list(list), m_make(make) {}
+    void add(const std::optional<Value>& value, int begin, int end)
+    {
+        if (value != m_value || begin != m_end)
+            flush();
+        if (!m_value && value)
+            m_begin = begin;
+        m_value = value;
+        m_end = end;
+    }
+    void flush()
+    {
+        if (m_value && m_end > m_begin) {
+            PangoAttribute* attr = m_make(*m_value);
+            attr->start_index = guint(m_begin);
+            attr->end_index = guint(m_end);
+            pango_attr_list_insert(m_list, attr);
+        }
+        m_value.reset();
+    }
+
+private:
+    PangoAttrList* m_list;
+    Make m_make;
+    std::optional<Value> m_value;
+    int m_begin = 0, m_end = 0;
+};
 
 PangoAttrList* attributesFor(const std::vector<Segment>& segs)
 {
     PangoAttrList* list = pango_attr_list_new();
+    Spans<int> size(list, [](const int& v) { return pango_attr_size_new_absolute(v); });
+    Spans<bool> bold(list, [](const bool&) { return pango_attr_weight_new(PANGO_WEIGHT_BOLD); });
+    Spans<bool> italic(list, [](const bool&) { return pango_attr_style_new(PANGO_STYLE_ITALIC); });
+    Spans<bool> underline(list, [](const bool&) { return pango_attr_underline_new(PANGO_UNDERLINE_SINGLE); });
+    Spans<int> spacing(list, [](const int& v) { return pango_attr_letter_spacing_new(v); });
+    Spans<std::uint32_t> color(list, [](const std::uint32_t& rgb) {
+        return pango_attr_foreground_new(guint16(((rgb >> 16) & 0xFF) * 257), guint16(((rgb >> 8) & 0xFF) * 257),
+                                         guint16((rgb & 0xFF) * 257));
+    });
+    auto flag = [](const std::optional<bool>& v) { return v.value_or(false) ? std::optional<bool>(true) : std::nullopt; };
     for (const auto& seg : segs) {
         if (seg.begin == seg.end)
             continue;
         const TextFormat& f = seg.format;
-        addAttr(list, pango_attr_size_new_absolute(toPango(std::max(1.0, f.size.value_or(kDefaultSize)))), seg);
-        if (f.bold.value_or(false))
-            addAttr(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), seg);
-        if (f.italic.value_or(false))
-            addAttr(list, pango_attr_style_new(PANGO_STYLE_ITALIC), seg);
-        if (f.underline.value_or(false))
-            addAttr(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), seg);
-        if (f.letterSpacing && *f.letterSpacing != 0)
-            addAttr(list, pango_attr_letter_spacing_new(toPango(*f.letterSpacing)), seg);
-        const std::uint32_t rgb = f.color.value_or(0);
-        addAttr(list,
-                pango_attr_foreground_new(guint16(((rgb >> 16) & 0xFF) * 257), guint16(((rgb >> 8) & 0xFF) * 257),
-                                          guint16((rgb & 0xFF) * 257)),
-                seg);
+        size.add(toPango(std::max(1.0, f.size.value_or(kDefaultSize))), seg.begin, seg.end);
+        bold.add(flag(f.bold), seg.begin, seg.end);
+        italic.add(flag(f.italic), seg.begin, seg.end);
+        underline.add(flag(f.underline), seg.begin, seg.end);
+        spacing.add(f.letterSpacing && *f.letterSpacing != 0 ? std::optional<int>(toPango(*f.letterSpacing)) : std::nullopt,
+                    seg.begin, seg.end);
+        color.add(f.color.value_or(0) & 0xFFFFFF, seg.begin, seg.end);
     }
+    size.flush();
+    bold.flush();
+    italic.flush();
+    underline.flush();
+    spacing.flush();
+    color.flush();
     return list;
 }
 

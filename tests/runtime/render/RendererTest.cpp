@@ -206,6 +206,15 @@ TEST_F(RenderTest, SceneTable)
              s.addChild(b);
          },
          {{30, 30, kRed}, {31, 31, kRed}, {32, 32, 0x00FF00}, {37, 37, 0x00FF00}, {29, 29, kWhite}}},
+        {"tinted half-transparent bitmap",
+         [](Stage& s) {
+             auto b = make<Bitmap>(std::make_shared<BitmapData>(10, 10, true, 0x80FF0000));
+             ColorTransform ct;
+             ct.setColor(0x0000FF);
+             b->setColorTransform(ct);
+             s.addChild(b);
+         },
+         {{5, 5, 0x7F7FFF}, {15, 15, kWhite}}},
         {"bitmap fill",
          [](Stage& s) {
              auto data = std::make_shared<BitmapData>(2, 2, false, 0xFF0000FF);
