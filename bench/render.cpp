@@ -11,8 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
+// Placeholder-sized pieces (40 to 200 units), some rotated, some half off the edge.
 std::shared_ptr<rt::Stage> busyStage()
 {
     auto stage = rt::make<rt::Stage>(1280, 768);
@@ -23,16 +26,17 @@ std::shared_ptr<rt::Stage> busyStage()
     for (int i = 0; i < 300; ++i) {
         auto shape = rt::make<rt::Shape>();
         auto& g = shape->graphics();
+        const double w = 40 + (i * 37) % 161, h = 40 + (i * 71) % 121;
         g.lineStyle(2, 0x333333);
         g.beginFill(std::uint32_t(0x101010 * (i % 15) + 0x3050A0), 0.9);
         switch (i % 3) {
-        case 0: g.drawRect(0, 0, 60, 40); break;
-        case 1: g.drawCircle(0, 0, 25); break;
-        default: g.drawRoundRect(0, 0, 70, 45, 16); break;
+        case 0: g.drawRect(0, 0, w, h); break;
+        case 1: g.drawCircle(0, 0, h / 2); break;
+        default: g.drawRoundRect(0, 0, w, h, 16); break;
         }
-        shape->setX((i * 97) % 1220);
-        shape->setY((i * 53) % 720);
-        shape->setRotation((i * 17) % 90);
+        shape->setX((i * 97) % 1320 - 40);
+        shape->setY((i * 53) % 800 - 40);
+        shape->setRotation(i % 4 == 0 ? 0 : (i * 17) % 90);
         stage->addChild(shape);
     }
     for (int i = 0; i < 40; ++i) {
@@ -61,19 +65,39 @@ std::shared_ptr<rt::Stage> busyStage()
     return stage;
 }
 
-void BM_RenderBusyFrame(benchmark::State& state)
+// Every frame is drawn in full; the shapes in every stride-th place move by a fraction of a
+// unit each frame (stride 1: all of them, 0: none).
+void renderFrames(benchmark::State& state, int stride)
 {
     auto stage = busyStage();
+    std::vector<rt::DisplayObject*> moving;
+    for (int i = 1; stride > 0 && i <= 300; i += stride)
+        moving.push_back(stage->getChildAt(i));
     rt::Renderer renderer;
     rt::Pixels frame;
     renderer.render(*stage, frame);   // Lays out the text once, as a running game would have.
+    double step = 0.25;
     for (auto _ : state) {
+        for (auto* o : moving)
+            o->setX(o->x() + step);
+        step = -step;
         renderer.invalidate();
         benchmark::DoNotOptimize(renderer.render(*stage, frame));
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// A still screen: the usual case between taps.
+void BM_RenderBusyFrame(benchmark::State& state) { renderFrames(state, 0); }
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
+
+// One shape in ten is tweening.
+void BM_RenderBusyFrameTenthMoving(benchmark::State& state) { renderFrames(state, 10); }
+BENCHMARK(BM_RenderBusyFrameTenthMoving)->Unit(benchmark::kMillisecond);
+
+// The worst case: every shape moves on every frame.
+void BM_RenderBusyFrameAllMoving(benchmark::State& state) { renderFrames(state, 1); }
+BENCHMARK(BM_RenderBusyFrameAllMoving)->Unit(benchmark::kMillisecond);
 
 void BM_SkipUnchangedFrame(benchmark::State& state)
 {

@@ -85,6 +85,8 @@ SdlWindow::SdlWindow(std::unique_ptr<Native> native, int stageWidth, int stageHe
 
 SdlWindow::~SdlWindow() = default;
 
+std::uint32_t SdlWindow::windowId() const { return SDL_GetWindowID(m_native->window); }
+
 void SdlWindow::present(const Pixels& frame)
 {
     if (frame.width != m_stageWidth || frame.height != m_stageHeight || !frame.isValid()) {

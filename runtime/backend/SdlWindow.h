@@ -9,6 +9,7 @@
 #include "runtime/image/Pixels.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ public:
     void setPointerVisible(bool visible);
 
     bool closeRequested() const { return m_closeRequested; }
+    // SDL's id of the window (events of other windows are ignored).
+    std::uint32_t windowId() const;
     int stageWidth() const { return m_stageWidth; }
     int stageHeight() const { return m_stageHeight; }
 

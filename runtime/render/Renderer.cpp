@@ -9,6 +9,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/Composite.h"
 #include "runtime/render/Filters.h"
 #include "runtime/text/TextDraw.h"
 
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -123,11 +126,146 @@ render::PixelView viewOf(cairo_surface_t* surface)
             cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface) / 4};
 }
 
+} // namespace
+
+namespace render {
+
+// What one drawing can touch, in its own coordinates: every point and control point (a
+// curve stays inside its control polygon), the pen's start and half the widest outline.
+struct Extent {
+    Rectangle local;
+    bool cacheable = false;   // No bitmap fills (their pixels change behind the drawing's back).
+    bool boxes = false;       // Only filled axis-aligned polygons: cairo draws these fast itself.
+};
+
+Extent extentOf(const Graphics& g)
+{
+    Extent e;
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0, half = 0;
+    auto add = [&](Point p) {
+        if (!any) {
+            l = r = p.x;
+            t = b = p.y;
+            any = true;
+        }
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    };
+    e.cacheable = true;
+    e.boxes = true;
+    for (const auto& path : g.paths()) {
+        const bool line = path.lineColor && path.lineThickness >= 0;
+        if (line) {
+            half = std::max(half, path.lineThickness / 2);
+            e.boxes = false;
+        }
+        if (path.bitmapFill) {
+            e.cacheable = false;
+            e.boxes = false;
+        }
+        Point pen;
+        if (!path.segments.empty() && path.segments.front().op != GraphicsPath::Op::MoveTo)
+            add(pen);
+        for (const auto& s : path.segments) {
+            if (s.op == GraphicsPath::Op::Close)
+                continue;
+            add(s.p);
+            if (s.op == GraphicsPath::Op::CurveTo) {
+                add(s.control);
+                e.boxes = false;
+            } else if (s.op == GraphicsPath::Op::LineTo && s.p.x != pen.x && s.p.y != pen.y) {
+                e.boxes = false;
+            }
+            pen = s.p;
+        }
+    }
+    e.local = any ? Rectangle{l - half, t - half, r - l + 2 * half, b - t + 2 * half} : Rectangle{};
+    return e;
+}
+
+class RasterCache {
+public:
+    struct SurfaceRelease {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    struct Entry {
+        // What the image was drawn from.
+        std::weak_ptr<const EventDispatcher> owner;
+        std::uint64_t revision = 0;
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;   // fx, fy: the translation less its whole pixels.
+        ColorTransform ct;
+        // The image, placed relative to the whole-pixel part of the translation.
+        std::unique_ptr<cairo_surface_t, SurfaceRelease> image;
+        std::vector<RowSpan> spans;   // What is not transparent in each row of the image.
+        int x = 0, y = 0, w = 0, h = 0;
+        std::uint64_t usedFrame = 0;
+        std::uint64_t extentRevision = 0;
+        bool hasExtent = false;
+        Extent extent;
+    };
+
+    // At most this many cached pixels (4 bytes each) at a time.
+    static constexpr std::size_t kBudgetPixels = std::size_t(8) << 20;
+
+    Entry& entry(const Graphics& g)
+    {
+        Entry& e = m_entries[&g];
+        if (!e.hasExtent || e.extentRevision != g.revision()) {
+            e.extent = extentOf(g);
+            e.extentRevision = g.revision();
+            e.hasExtent = true;
+        }
+        return e;
+    }
+    std::uint64_t frame() const { return m_frame; }
+    void beginFrame() { ++m_frame; }
+    // Drops what this frame did not draw.
+    void endFrame()
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->second.usedFrame != m_frame) {
+                release(it->second);
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    bool reserve(int w, int h)
+    {
+        const std::size_t n = std::size_t(w) * std::size_t(h);
+        if (m_pixels + n > kBudgetPixels)
+            return false;
+        m_pixels += n;
+        return true;
+    }
+    void release(Entry& e)
+    {
+        if (e.image)
+            m_pixels -= std::size_t(e.w) * std::size_t(e.h);
+        e.image.reset();
+        e.spans.clear();
+    }
+
+private:
+    std::unordered_map<const Graphics*, Entry> m_entries;
+    std::uint64_t m_frame = 0;
+    std::size_t m_pixels = 0;
+};
+
+} // namespace render
+
+namespace {
+
 class Painter {
 public:
-    Painter(cairo_t* cr, const Matrix& rootToDevice, bool smoothing, const Pixels& target)
+    Painter(cairo_t* cr, const Matrix& rootToDevice, bool smoothing, const Pixels& target, render::RasterCache* cache)
         : m_cr(cr), m_rootToDevice(rootToDevice), m_smoothing(smoothing), m_target(&target),
-          m_viewport(Rectangle{0, 0, double(target.width), double(target.height)})
+          m_viewport(Rectangle{0, 0, double(target.width), double(target.height)}), m_cache(cache),
+          m_surface(cairo_get_target(cr))
     {
     }
 
@@ -222,7 +360,9 @@ private:
             cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_clip(m_cr);
             cairo_identity_matrix(m_cr);
+            ++m_softClips;   // Cached images would be clipped once instead of per part.
             drawFiltered(o, m, ct);
+            --m_softClips;
             cairo_restore(m_cr);
             return;
         }
@@ -293,14 +433,14 @@ private:
     void drawContent(const DisplayObject& o, const Matrix& m, const ColorTransform& ct)
     {
         if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-            drawGraphics(shape->graphics(), m, ct);
+            drawGraphics(o, shape->graphics(), m, ct);
         } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
             drawBitmap(*bitmap, m, ct);
         } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
             drawText(*text, m, ct);
         } else if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o)) {
             if (auto* sprite = dynamic_cast<const Sprite*>(&o))
-                drawGraphics(sprite->graphics(), m, ct);
+                drawGraphics(o, sprite->graphics(), m, ct);
             // A snapshot: drawing never changes the list, but a child's destructor must not run here.
             const auto children = container->children();
             for (const auto& child : children)
@@ -399,10 +539,96 @@ private:
         cairo_set_source_rgb(m_cr, 0, 0, 0);
     }
 
-    void drawGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct)
+    void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& m, const ColorTransform& ct)
     {
-        if (g.isEmpty() || culled(graphicsBounds(g, m)))
+        if (g.isEmpty())
             return;
+        if (!m_cache || m_asMask || m_softClips > 0) {
+            if (!culled(graphicsBounds(g, m)))
+                paintGraphics(g, m, ct);
+            return;
+        }
+        render::RasterCache::Entry& entry = m_cache->entry(g);
+        const Box box = grown(m.transformRect(entry.extent.local), 2);   // Antialiasing and hairlines.
+        if (culled(box))
+            return;
+        const bool cheap = entry.extent.boxes && m.b == 0 && m.c == 0;
+        if (!entry.extent.cacheable || cheap || !drawCached(entry, owner, g, m, ct, box))
+            paintGraphics(g, m, ct);
+    }
+
+    // Copies the drawing's cached image, drawing it first when needed; false when the drawing
+    // should be drawn directly (first seen like this, or over the budget).
+    bool drawCached(render::RasterCache::Entry& e, const DisplayObject& owner, const Graphics& g, const Matrix& m,
+                    const ColorTransform& ct, const Box& box)
+    {
+        const std::weak_ptr<const EventDispatcher> self = owner.weak_from_this();
+        const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        const double fx = m.tx - ix, fy = m.ty - iy;
+        const bool same = !e.owner.owner_before(self) && !self.owner_before(e.owner) && e.revision == g.revision() &&
+                          e.a == m.a && e.b == m.b && e.c == m.c && e.d == m.d && e.fx == fx && e.fy == fy && e.ct == ct;
+        const bool seenBefore = e.usedFrame != 0;
+        e.usedFrame = m_cache->frame();
+        if (!same || !seenBefore) {
+            m_cache->release(e);
+            e.owner = self;
+            e.revision = g.revision();
+            e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d, e.fx = fx, e.fy = fy;
+            e.ct = ct;
+            return false;
+        }
+        if (!std::isfinite(ix) || !std::isfinite(iy) || std::abs(ix) > 1e7 || std::abs(iy) > 1e7)
+            return false;
+        const Box shown = pixelAligned(intersect(box, m_viewport));
+        if (!shown)
+            return true;
+        const int x = int(shown->x - ix), y = int(shown->y - iy), w = int(shown->width), h = int(shown->height);
+        if (!e.image || x < e.x || y < e.y || x + w > e.x + e.w || y + h > e.y + e.h) {
+            m_cache->release(e);
+            if (!m_cache->reserve(w, h))
+                return false;
+            e.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+            e.x = x, e.y = y, e.w = w, e.h = h;
+            if (cairo_surface_status(e.image.get()) != CAIRO_STATUS_SUCCESS) {
+                m_cache->release(e);
+                return false;
+            }
+            cairo_t* cr = cairo_create(e.image.get());
+            Matrix local = m;
+            local.tx = fx - x;
+            local.ty = fy - y;
+            std::swap(cr, m_cr);
+            paintGraphics(g, local, ct);
+            std::swap(cr, m_cr);
+            const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+            cairo_destroy(cr);
+            const render::PixelView view = viewOf(e.image.get());
+            if (!ok || !view.data) {
+                m_cache->release(e);
+                return false;
+            }
+            e.spans = render::rowSpans(view);
+        }
+        if (cairo_get_group_target(m_cr) == m_surface) {
+            // Not in a group nor clipped (soft clips draw directly): straight into the target's
+            // pixels, touching only what is not transparent in each row.
+            cairo_surface_flush(m_surface);
+            const int tx = int(ix) + e.x, ty = int(iy) + e.y;
+            auto* pixels = const_cast<std::uint32_t*>(m_target->argb.data());
+            render::compositeOver({pixels, m_target->width, m_target->height, m_target->width}, viewOf(e.image.get()), e.spans,
+                                  tx, ty);
+            cairo_surface_mark_dirty_rectangle(m_surface, tx, ty, e.w, e.h);
+            return true;
+        }
+        cairo_identity_matrix(m_cr);
+        cairo_set_source_surface(m_cr, e.image.get(), ix + e.x, iy + e.y);
+        cairo_paint(m_cr);
+        cairo_set_source_rgb(m_cr, 0, 0, 0);
+        return true;
+    }
+
+    void paintGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct)
+    {
         for (const auto& path : g.paths()) {
             const bool line = path.lineColor && path.lineThickness >= 0;
             if (path.segments.empty() || (!path.fillColor && !path.bitmapFill && !line))
@@ -512,7 +738,10 @@ private:
     bool m_smoothing;
     const Pixels* m_target;
     Box m_viewport;
+    render::RasterCache* m_cache;
+    cairo_surface_t* m_surface;   // The target's own surface (groups have others).
     bool m_asMask = false;
+    int m_softClips = 0;   // Depth of antialiased clips (path masks) around what is drawn.
 };
 
 // What render() compares between frames besides the display revision: the revisions of
@@ -548,12 +777,13 @@ void signature(const DisplayObject& o, std::uint64_t& h, int depth)
                 signature(*child, h, depth + 1);
 }
 
-void paint(const DisplayObject& root, Pixels& target, const Matrix& matrix, const ColorTransform& ct, bool smoothing)
+void paint(const DisplayObject& root, Pixels& target, const Matrix& matrix, const ColorTransform& ct, bool smoothing,
+           render::RasterCache* cache)
 {
     cairo_surface_t* surface = wrap(target);
     cairo_t* cr = cairo_create(surface);
     const Matrix toDevice = root.concatenatedMatrix().inverted().concat(matrix);
-    Painter(cr, toDevice, smoothing, target).drawObject(root, matrix, ct, true);
+    Painter(cr, toDevice, smoothing, target, cache).drawObject(root, matrix, ct, true);
     if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS)
         logOnce("rt.render.cairo", fmt::format("[rt.render] a frame was cut short: {}", cairo_status_to_string(status)));
     cairo_destroy(cr);
@@ -562,6 +792,11 @@ void paint(const DisplayObject& root, Pixels& target, const Matrix& matrix, cons
 }
 
 } // namespace
+
+Renderer::Renderer() : m_cache(std::make_unique<render::RasterCache>()) {}
+Renderer::~Renderer() = default;
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
 void Renderer::setBackgroundColor(std::uint32_t rgb)
 {
@@ -583,8 +818,11 @@ bool Renderer::render(const Stage& stage, Pixels& target)
     if (m_hasFrame && m_revision == DisplayObject::revision() && m_contentSignature == content && m_buffer == target.argb.data())
         return false;
     std::fill(target.argb.begin(), target.argb.end(), 0xFF000000u | m_background);
-    if (!target.isEmpty())
-        paint(stage, target, Matrix{}, ColorTransform{}, false);
+    if (!target.isEmpty()) {
+        m_cache->beginFrame();
+        paint(stage, target, Matrix{}, ColorTransform{}, false, m_cache.get());
+        m_cache->endFrame();
+    }
     m_hasFrame = true;
     m_revision = DisplayObject::revision();
     m_contentSignature = content;
@@ -597,7 +835,7 @@ void Renderer::renderObject(const DisplayObject& object, Pixels& target, const M
 {
     if (target.isEmpty() || !target.isValid() || (!ignoreOwnVisible && !object.visible()))
         return;
-    paint(object, target, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing);
+    paint(object, target, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing, nullptr);
 }
 
 } // namespace rt

@@ -8,18 +8,34 @@
 // are not drawn themselves; glow and drop shadow filters draw a blurred, tinted copy of the
 // object's alpha behind (or, for inner ones, over) it. Filter sizes are in pixels of the
 // target, whatever the object's scale.
+//
+// render() keeps the pixels of vector graphics that stay put: a shape or sprite drawing
+// seen with the same graphics, colour transform and matrix (moves by whole pixels
+// included) on two frames in a row is drawn once into its own small image, and later
+// frames copy that image. Objects that keep moving, fading or changing are drawn directly
+// and cost nothing extra. renderObject() does not use it.
 #include "runtime/display/Geometry.h"
 #include "runtime/image/Pixels.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace rt {
 
 class DisplayObject;
 class Stage;
 
+namespace render {
+class RasterCache;
+}
+
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
+    Renderer(Renderer&&) noexcept;
+    Renderer& operator=(Renderer&&) noexcept;
+
     // Draws the stage over the background colour into target, which is resized to the stage.
     // Returns false, leaving target untouched, when nothing that shows changed since the last
     // frame this renderer drew into the same buffer (DisplayObject::revision() and the
@@ -43,6 +59,7 @@ private:
     std::uint64_t m_revision = 0;
     std::uint64_t m_contentSignature = 0;
     const void* m_buffer = nullptr;
+    std::unique_ptr<render::RasterCache> m_cache;
 };
 
 } // namespace rt

@@ -24,6 +24,7 @@ namespace com::drelm::webgame::common {
 
 using BusFunction = std::function<void(BusEvent&)>;
 
+// A callback is missing when it has no function, or no key (neither owner nor name).
 struct BusCallback {
     const void* owner = nullptr;
     std::string name;

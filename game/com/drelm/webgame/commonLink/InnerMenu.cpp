@@ -2,7 +2,7 @@
 
 #include "game/com/drelm/webgame/API.h"
 #include "game/com/drelm/webgame/common/GameType.h"
-#include "runtime/core/Assert.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Events.h"
 #include "runtime/library/ClassRegistry.h"
 
@@ -14,6 +14,8 @@ namespace {
 
 void wire(rt::DisplayObject* button, const void* owner, std::function<void()> action)
 {
+    if (!button)
+        return;
     if (auto* sprite = dynamic_cast<rt::Sprite*>(button))
         sprite->setButtonMode(true);
     button->addEventListener(rt::MouseEvent::CLICK, {owner, "InnerMenu.click"},
@@ -26,7 +28,8 @@ InnerMenu::InnerMenu()
 {
     auto* next = getChildByName("btnNext");
     auto* more = getChildByName("btnMoreGame");
-    RT_ASSERT(next && more, "an outMenu clip needs the children btnNext and btnMoreGame");
+    if (!next || !more)
+        rt::log("[InnerMenu] " + className() + " lacks btnNext or btnMoreGame; its buttons are not all wired");
     wire(next, this, [] { API::eventListener().send(common::GameType::NEXT_GAME); });
     if (auto* menu = getChildByName("btnMenu"))
         wire(menu, this, [] { API::eventListener().send(common::GameType::NEXT_GAME, 0); });

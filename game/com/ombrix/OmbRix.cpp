@@ -1,0 +1,102 @@
+#include "game/com/ombrix/OmbRix.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+namespace com::ombrix {
+namespace {
+
+struct State {
+    std::weak_ptr<rt::DisplayObject> container;
+    std::string gameKey;
+    int bannerVersion = 2;
+    int bannerAlign = 0;
+    bool initialised = false;
+    std::vector<std::string> calls;
+};
+
+State& state()
+{
+    static auto* s = new State;
+    return *s;
+}
+
+void record(std::string call) { state().calls.push_back(std::move(call)); }
+
+} // namespace
+
+rt::EventDispatcher& OmbRix::DISPACHER()
+{
+    static auto* dispatcher = new std::shared_ptr<rt::EventDispatcher>(std::make_shared<rt::EventDispatcher>());
+    return **dispatcher;
+}
+
+void OmbRix::init(rt::DisplayObjectContainer* container, const std::string& gameKey, int bannerVersion,
+                  int bannerAlign)
+{
+    record("init");
+    auto& s = state();
+    s.container = container ? container->weakAs<rt::DisplayObject>() : std::weak_ptr<rt::DisplayObject>{};
+    s.gameKey = gameKey;
+    s.bannerVersion = bannerVersion;
+    s.bannerAlign = bannerAlign;
+}
+
+void OmbRix::initByEvent()
+{
+    if (state().initialised)
+        return;
+    record("initByEvent");
+    state().initialised = true;
+}
+
+bool OmbRix::isInitialised() { return state().initialised; }
+
+void OmbRix::show(const std::string&, double, double, double, double, rt::DisplayObjectContainer*, double, double,
+                  double, double, double)
+{
+    record("show");
+}
+
+bool OmbRix::hide()
+{
+    if (!state().initialised) {
+        rt::log("[OmbRix] hide called before initByEvent");
+        return false;
+    }
+    record("hide");
+    return false;
+}
+
+void OmbRix::showInterstitialAds(rt::DisplayObject*, int) { record("showInterstitialAds"); }
+
+void OmbRix::showMoreGamesApp(rt::DisplayObjectContainer*) { record("showMoreGamesApp"); }
+
+void OmbRix::scanInstalledGames(const std::vector<std::string>&, const std::vector<std::string>&)
+{
+    record("scanInstalledGames");
+}
+
+void OmbRix::storageInstalledGames() { record("storageInstalledGames"); }
+
+void OmbRix::hndNewWork() { record("hndNewWork"); }
+
+const std::vector<std::string>& OmbRix::calls() { return state().calls; }
+
+int OmbRix::count(const std::string& call)
+{
+    const auto& c = state().calls;
+    return int(std::count(c.begin(), c.end(), call));
+}
+
+const std::string& OmbRix::gameKey() { return state().gameKey; }
+
+void OmbRix::resetForTests()
+{
+    state() = State{};
+    DISPACHER().removeAllListeners();
+}
+
+} // namespace com::ombrix

@@ -1,0 +1,60 @@
+#pragma once
+// The promotion library's class-wide controller. This version shows nothing and asks no
+// server: it keeps what it is given, records every call by name, and sends its events on
+// DISPACHER only when code (or a test) sends them there.
+#include "runtime/core/EventDispatcher.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+} // namespace rt
+
+namespace com::ombrix {
+
+class OmbRix {
+public:
+    static constexpr const char* MORE_APPS_CLICKED = "moreAppsClicked";
+    static constexpr const char* MORE_APPS_DISMISSED = "moreAppsDismissed";
+    static constexpr const char* BANNER_CLICKED = "bannerClicked";
+    static constexpr const char* INTERSTITIAL_CLICKED = "interstitialClicked";
+    static constexpr const char* INTERSTITIAL_DISPLAYED = "interstitialDisplayed";
+    static constexpr const char* INTERSTITIAL_DISMISSED = "interstitialDismissed";
+
+    // The shared source of the six events above.
+    static rt::EventDispatcher& DISPACHER();
+
+    // Only keeps them. The game key is 32 lower-case hexadecimal digits.
+    static void init(rt::DisplayObjectContainer* container, const std::string& gameKey, int bannerVersion = 2,
+                     int bannerAlign = 0);
+    // The first call initialises the library; later calls do nothing.
+    static void initByEvent();
+    static bool isInitialised();
+
+    static void show(const std::string& type, double x, double y, double width, double height,
+                     rt::DisplayObjectContainer* parent, double containerX, double containerY, double containerWidth,
+                     double containerHeight, double thumbSize = 0);
+    // False always; fails (logs and does nothing) before initByEvent.
+    static bool hide();
+    static void showInterstitialAds(rt::DisplayObject* clip, int delayMs = 100);
+    static void showMoreGamesApp(rt::DisplayObjectContainer* clip);
+    // Whether the more-games list is up (it never is here).
+    static bool isMoreGamesOpen() { return false; }
+    static void scanInstalledGames(const std::vector<std::string>& appIds, const std::vector<std::string>& keys);
+    static void storageInstalledGames();
+    static void hndNewWork();
+
+    // Every call so far by name ("init", "initByEvent", "show", ...), in order.
+    static const std::vector<std::string>& calls();
+    static int count(const std::string& call);
+    static const std::string& gameKey();
+    static void resetForTests();
+
+private:
+    OmbRix() = delete;
+};
+
+} // namespace com::ombrix

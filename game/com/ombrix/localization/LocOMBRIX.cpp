@@ -1,0 +1,41 @@
+#include "game/com/ombrix/localization/LocOMBRIX.h"
+
+#include "game/localization/DictionaryClasses.h"
+#include "game/localization/LanguageTable.h"
+
+#include <memory>
+
+namespace com::ombrix::localization {
+namespace {
+
+std::unique_ptr<LocOMBRIX>& sharedSlot()
+{
+    static std::unique_ptr<LocOMBRIX> slot;
+    return slot;
+}
+
+const bool registered = ::localization::registerDictionaryClass(
+    LocOMBRIX::kClassName, [] { return static_cast<::localization::LocalizationBase*>(&LocOMBRIX::INS()); });
+
+} // namespace
+
+LocOMBRIX::LocOMBRIX() : LocalizationVum(3, MENU_ALIGNMENT_CENTER)
+{
+    for (const auto& row : ::localization::kLanguageRows)
+        addLanguage(::localization::readLanguageFile(std::string(kFilePrefix) + row.fileSuffix), row.iconLabel,
+                    row.shortCode, row.longName);
+    loadCookiesOrUseOSlangOrSetDefault();
+    reserveDictionary(languages().front()->strFile);
+}
+
+LocOMBRIX& LocOMBRIX::INS()
+{
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<LocOMBRIX>();
+    return *slot;
+}
+
+void LocOMBRIX::resetInstanceForTests() { sharedSlot().reset(); }
+
+} // namespace com::ombrix::localization

@@ -1,0 +1,17 @@
+#pragma once
+// Unicode case mapping of UTF-8 text, one character to one character (the simple mappings),
+// and the case options of the dictionaries' text writing.
+#include <string>
+#include <string_view>
+
+namespace localization {
+
+// Every character to its upper-case or lower-case form; other bytes stay as they are.
+std::string toUpperCase(std::string_view text);
+std::string toLowerCase(std::string_view text);
+
+// Applies a case option: "caseUp", "caseLow", "caseUpFirst", "caseUpFirstAll"; any other
+// value leaves the text unchanged. Only U+0020 separates words.
+std::string applyCase(std::string_view text, std::string_view option);
+
+} // namespace localization

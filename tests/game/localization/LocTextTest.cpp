@@ -1,0 +1,111 @@
+#include "LocFixture.h"
+
+#include "game/localization/LocalizationGAMETITLE.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using loctest::makeField;
+using loctest::sizeOf;
+
+struct LocText : ::testing::Test {
+    loctest::LocHarness h;
+    loctest::RowsDictionary loc{{"A", "B", "EMPTY", "LONG"}};
+};
+
+TEST_F(LocText, NothingBeforeALanguageIsApplied)
+{
+    auto tf = makeField({200, 60, 20, "designer"});
+    loc.locText(*tf, "A");
+    EXPECT_EQ(tf->text(), "designer");
+    EXPECT_TRUE(h.log().lines().empty());
+}
+
+TEST_F(LocText, FirstRecordedFillWins)
+{
+    loc.apply("DE");
+    auto tf = makeField({300, 60, 20});
+    tf->setY(40);
+    loc.locText(*tf, "A", 2, true, "caseUp");
+    EXPECT_EQ(tf->text(), "A@DE");
+    const double y = tf->y();
+    EXPECT_DOUBLE_EQ(y, -2 + 70 - tf->textHeight() / 2);
+    // Another key, case and anchor later: the first fill's settings serve, re-fitted.
+    tf->setY(300);
+    loc.locText(*tf, "B", 1, true, "caseLow");
+    EXPECT_EQ(tf->text(), "A@DE");
+    EXPECT_DOUBLE_EQ(tf->y(), y);
+    EXPECT_EQ(sizeOf(*tf), 21);
+}
+
+TEST_F(LocText, StartsOnePointAboveTheFieldsSize)
+{
+    loc.apply("DE");
+    auto tf = makeField({300, 60, 20});
+    loc.locText(*tf, "A");
+    EXPECT_EQ(sizeOf(*tf), 21);
+    loc.locText(*tf, "A");
+    EXPECT_EQ(sizeOf(*tf), 21);
+}
+
+TEST_F(LocText, MissingKeyTextAfterTheCase)
+{
+    loc.apply("DE");
+    const struct {
+        const char* key;
+        const char* toCase;
+        const char* shown;
+    } cases[] = {{"NOPE", "caseNo", "!!!NOPE!!!"}, {"Nope", "caseLow", "!!!nope!!!"}, {"EMPTY", "caseUp", "EMPTY@DE"}};
+    for (const auto& c : cases) {
+        auto tf = makeField({400, 60, 20});
+        loc.locText(*tf, c.key, 1, true, c.toCase);
+        EXPECT_EQ(tf->text(), c.shown) << c.key;
+    }
+    EXPECT_TRUE(h.log().contains("[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: NOPE"));
+}
+
+TEST_F(LocText, EmptyTextFallsBackToTheReserve)
+{
+    loc.reserveDictionary("EMPTY=from english\r\n");
+    loc.apply("DE");
+    loc.parseAndFillDic("EMPTY=\r\n");
+    auto tf = makeField({400, 60, 20});
+    loc.locText(*tf, "EMPTY");
+    EXPECT_EQ(tf->text(), "from english");
+}
+
+TEST_F(LocText, LineLimitIsClamped)
+{
+    loc.apply("DE");
+    auto narrow = makeField({60, 200, 20});
+    loc.locText(*narrow, "LONG", 0);
+    EXPECT_EQ(narrow->text().find('\n'), std::string::npos);
+}
+
+TEST_F(LocText, ChangeOfLanguageFillsEveryListedField)
+{
+    loc.apply("DE");
+    auto shown = makeField({300, 60, 20});
+    auto offStage = makeField({300, 60, 20});
+    auto gone = makeField({300, 60, 20});
+    loc.locText(*shown, "A", 1, true, "caseNo");
+    loc.locText(*offStage, "B", 1, true, "caseLow");
+    loc.locText(*gone, "A");
+    gone.reset();
+    loc.apply("FR");
+    EXPECT_EQ(shown->text(), "A@FR");
+    EXPECT_EQ(offStage->text(), "b@fr");
+    EXPECT_EQ(sizeOf(*shown), 20);
+}
+
+TEST(LocTextGame, FieldsFollowTheGamesLanguage)
+{
+    loctest::LocHarness h("de");
+    localization::LocalizationGAMETITLE loc;
+    auto tf = makeField({300, 60, 20});
+    loc.locText(*tf, loc.IDS_TR_PLAY, 1, true, loc.CASE_UP);
+    EXPECT_EQ(tf->text(), "SPIELEN");
+}
+
+} // namespace

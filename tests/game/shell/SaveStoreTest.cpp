@@ -1,0 +1,79 @@
+// The main save store's defaults and the second store.
+#include "game/shell/SaveStore.h"
+
+#include "runtime/core/Services.h"
+#include "runtime/storage/LocalStore.h"
+#include "runtime/storage/StoreManager.h"
+#include "runtime/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+rt::LocalStore& store(const char* name) { return *rt::services().stores->getLocal(name); }
+
+TEST(ShellSaveStore, DefaultsInTheirOrder)
+{
+    std::vector<std::string> expected = {"gameLevel", "totalScore", "cusArr", "qelto_buns01", "qelto_buns02",
+                                         "qelto_buns03"};
+    for (const char* k : {"001", "002", "003", "004", "005", "006", "007", "008", "009", "0010", "0011", "0012",
+                          "0013", "0014", "0015", "0016"})
+        expected.push_back(std::string("qelto_buns") + k);
+    for (const char* k : {"31", "32", "33", "34", "35", "36", "41", "42", "43", "44", "45", "46"})
+        expected.push_back(std::string("icon_lock") + k);
+    std::vector<std::string> keys;
+    for (const auto& d : shell::mainStoreDefaults()) {
+        keys.push_back(d.key);
+        const rt::Value want = d.key == "gameLevel" ? rt::Value(1) : d.key == "cusArr" ? rt::Value::array() : rt::Value(0);
+        EXPECT_EQ(d.value, want) << d.key;
+    }
+    EXPECT_EQ(keys, expected);
+}
+
+TEST(ShellSaveStore, FreshStoreGetsEveryDefaultAndNothingOnDisk)
+{
+    rt::testing::Harness h(rt::testing::HarnessOptions::withoutLibrary());
+    auto opened = shell::openMainStore();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->name(), "Qelto-Buns-Android-Game");
+    for (const auto& [key, value] : shell::mainStoreDefaults())
+        EXPECT_EQ(opened->data().at(key), value) << key;
+    EXPECT_FALSE(std::filesystem::exists(opened->filePath()));
+}
+
+// Present values stay; a key cleared by a refused reward (null) or missing is 0 again.
+TEST(ShellSaveStore, DefaultsNeverOverwrite)
+{
+    rt::testing::Harness h(rt::testing::HarnessOptions::withoutLibrary());
+    auto& data = store("Qelto-Buns-Android-Game").data();
+    data["icon_lock33"] = 1;
+    data["gameLevel"] = 5;
+    data["totalScore"] = "120";
+    data["qelto_buns02"] = nullptr;
+    shell::openMainStore();
+    const struct {
+        const char* key;
+        rt::Value value;
+    } rows[] = {{"icon_lock33", 1}, {"gameLevel", 5}, {"totalScore", "120"}, {"qelto_buns02", 0}, {"icon_lock34", 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(data.at(row.key), row.value) << row.key;
+}
+
+TEST(ShellSaveStore, SecondStoreFillsItsDressKeysAndReadsLevellock)
+{
+    rt::testing::Harness h(rt::testing::HarnessOptions::withoutLibrary());
+    EXPECT_EQ(shell::openSecondStore(), 1);
+    auto& data = store("qelto").data();
+    EXPECT_EQ(data.size(), 6u * 19u);
+    EXPECT_EQ(data.at("dress1item7"), 0);
+    EXPECT_EQ(data.at("dress6item25"), 0);
+    EXPECT_FALSE(data.contains("dress1item6"));
+    data["levellock"] = 3;
+    data["dress2item9"] = 1;
+    EXPECT_EQ(shell::openSecondStore(), 3);
+    EXPECT_EQ(data.at("dress2item9"), 1);
+}
+
+} // namespace
