@@ -37,6 +37,20 @@ const KeyPlacement* keyFor(const ChildSpec& spec, int frame)
     return best ? best : (spec.keys.empty() ? nullptr : &spec.keys.front());
 }
 
+// Puts a timeline child where its keyframe says; a text field's box offset is part of it.
+void place(DisplayObject& child, const ChildSpec& spec, int frame)
+{
+    const KeyPlacement* k = keyFor(spec, frame);
+    if (!k)
+        return;
+    KeyPlacement placed = *k;
+    if (spec.kind == ChildSpec::Kind::Text) {
+        placed.x += spec.text.box.x * placed.scaleX;
+        placed.y += spec.text.box.y * placed.scaleY;
+    }
+    child.applyPlacement(placed);
+}
+
 void drawShapeSpec(Graphics& g, const ShapeSpec& s)
 {
     if (s.line)
@@ -260,9 +274,6 @@ void MovieClip::buildSpan(int span)
             field->setHtmlText(t.text);
         else
             field->setText(t.text);
-        // The box's own offset becomes part of the placement below.
-        field->setProp("boxOffsetX", t.box.x);
-        field->setProp("boxOffsetY", t.box.y);
         child = field;
         break;
     }
@@ -280,14 +291,7 @@ void MovieClip::buildSpan(int span)
     // The timeline owns these; code that names them later still finds them by name.
     child->m_span = span;
     child->setName(spec.name);
-    if (const KeyPlacement* k = keyFor(spec, m_currentFrame)) {
-        KeyPlacement placed = *k;
-        if (spec.kind == ChildSpec::Kind::Text) {
-            placed.x += spec.text.box.x * placed.scaleX;
-            placed.y += spec.text.box.y * placed.scaleY;
-        }
-        child->applyPlacement(placed);
-    }
+    place(*child, spec, m_currentFrame);
     child->m_placedByCode = false;
     // Depth: after the last timeline child of a lower span; code-added children stay on top
     // of the ones below them.
@@ -334,14 +338,7 @@ void MovieClip::showFrame(int frame)
                         dispatchStageEventTree(*built, Event::ADDED_TO_STAGE);
                 }
         } else if (inSpan && existing && !existing->isPlacedByCode()) {
-            if (const KeyPlacement* k = keyFor(spec, frame)) {
-                KeyPlacement placed = *k;
-                if (spec.kind == ChildSpec::Kind::Text) {
-                    placed.x += spec.text.box.x * placed.scaleX;
-                    placed.y += spec.text.box.y * placed.scaleY;
-                }
-                existing->applyPlacement(placed);
-            }
+            place(*existing, spec, frame);
         }
     }
 }

@@ -16,6 +16,19 @@ int countChars(const std::string& s)
     return n;
 }
 
+// -1 for begin means the whole text; -1 for end means the one character at begin.
+void normaliseRange(int& begin, int& end, int length)
+{
+    if (begin < 0) {
+        begin = 0;
+        end = length;
+    } else if (end < 0) {
+        end = begin + 1;
+    }
+    begin = std::clamp(begin, 0, length);
+    end = std::clamp(end, begin, length);
+}
+
 template <typename T>
 void over(std::optional<T>& base, const std::optional<T>& top)
 {
@@ -115,14 +128,7 @@ void TextField::setDefaultTextFormat(const TextFormat& f)
 void TextField::setTextFormat(const TextFormat& f, int begin, int end)
 {
     const int len = length();
-    if (begin < 0) {
-        begin = 0;
-        end = len;
-    } else if (end < 0) {
-        end = begin + 1;
-    }
-    begin = std::clamp(begin, 0, len);
-    end = std::clamp(end, begin, len);
+    normaliseRange(begin, end, len);
     if (begin == end)
         return;
     // Runs inside the new range take its members; the same range twice stays one run.
@@ -142,14 +148,7 @@ void TextField::setTextFormat(const TextFormat& f, int begin, int end)
 TextFormat TextField::getTextFormat(int begin, int end) const
 {
     const int len = length();
-    if (begin < 0) {
-        begin = 0;
-        end = len;
-    } else if (end < 0) {
-        end = begin + 1;
-    }
-    begin = std::clamp(begin, 0, len);
-    end = std::clamp(end, begin, len);
+    normaliseRange(begin, end, len);
     auto at = [&](int i) {
         TextFormat f = m_defaultFormat;
         for (const auto& r : m_runs)
