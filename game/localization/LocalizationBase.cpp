@@ -154,15 +154,17 @@ void LocalizationBase::locText(rt::TextField& tf, std::string_view dicKey, int m
     } else {
         setY = false;
     }
+    // A listed field without a record centres on its own middle, not on 0, which would put
+    // the text above its screen.
+    const int middle = int(std::trunc(tf.y() + tf.height() / 2));
     LocParams p;
     if (setY) {
-        p = {std::string(dicKey), int(std::trunc(tf.y() + tf.height() / 2)), std::clamp(maxLine, 1, 999),
-             std::string(toCase), startSize, toCenter};
+        p = {std::string(dicKey), middle, std::clamp(maxLine, 1, 999), std::string(toCase), startSize, toCenter};
         entry->params = p;
     } else if (entry->params) {
         p = *entry->params;
     } else {
-        p = {std::string(dicKey), 0, maxLine, std::string(toCase), startSize, toCenter};
+        p = {std::string(dicKey), middle, maxLine, std::string(toCase), startSize, toCenter};
     }
 
     const auto found = getTxt(p.key);
@@ -197,9 +199,9 @@ void LocalizationBase::redrawAreas()
     }
 }
 
-void LocalizationBase::removeAreaField(const rt::TextField& tf)
+void LocalizationBase::removeAreaField(rt::TextField& tf)
 {
-    const auto field = const_cast<rt::TextField&>(tf).weakAs<rt::TextField>();
+    const auto field = tf.weakAs<rt::TextField>();
     std::erase_if(_redrawListAreas, [&](const AreaEntry& e) { return sameField(e, field); });
 }
 
@@ -220,7 +222,7 @@ void LocalizationBase::writeInArea(rt::TextField& tf, std::string str, int maxLi
 
     const auto field = tf.weakAs<rt::TextField>();
     std::size_t index = _redrawListAreas.size();
-    for (std::size_t i = 0; i < _redrawListAreas.size(); ++i)
+    for (std::size_t i = 0; i < _redrawListAreas.size() && index == _redrawListAreas.size(); ++i)
         if (sameField(_redrawListAreas[i], field))
             index = i;
     if (index == _redrawListAreas.size() && !fromLoc)
@@ -322,7 +324,7 @@ int LocalizationBase::claclLen(rt::TextField& tf, const rt::TextFormat& fmt)
             std::size_t lo = 0, hi = ends.size();
             while (lo < hi) {
                 const std::size_t mid = (lo + hi) / 2;
-                if (lineWidth(tf, fmt, base + text.substr(i, ends[mid] - i)) + WIDTH_MARGIN + 3 > limit)
+                if (lineWidth(tf, fmt, base + text.substr(i, ends[mid] - i)) + WIDTH_MARGIN > limit)
                     hi = mid;
                 else
                     lo = mid + 1;

@@ -87,7 +87,7 @@ protected:
     virtual void languageAdded(const LocLanguagePtr&) {}
     virtual void languageApplied(const LocLanguagePtr&) {}
 
-    void removeAreaField(const rt::TextField& tf);
+    void removeAreaField(rt::TextField& tf);
 
 private:
     struct LocParams {

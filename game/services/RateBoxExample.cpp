@@ -1,5 +1,6 @@
 #include "game/services/RateBoxExample.h"
 
+#include "game/localization/LocalizationGAMETITLE.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/core/Services.h"
@@ -20,6 +21,13 @@ rt::AppRater* rater()
 }
 
 constexpr std::int64_t kReviewBusyMs = 10000;
+
+// A text of the game's shared dictionary, or its English default when it is empty.
+std::string text(const char* key, const char* fallback)
+{
+    auto t = localization::LocalizationGAMETITLE::instance().getTxt(key);
+    return t && !t->empty() ? *t : fallback;
+}
 
 void setRootBusy(int value)
 {
@@ -43,8 +51,11 @@ void RateBoxExample::start(std::optional<std::string> applicationId)
     auto* r = rater();
     if (!r)
         return;
-    r->setDialogTexts({"Rate us", "If you enjoy this game, please take a moment to rate it.", "Rate now", "Not now",
-                       "Do not ask again"});
+    using K = localization::LocalizationGAMETITLE;
+    r->setDialogTexts({text(K::IDS_TR_RATE_US, "Rate us"),
+                       text(K::IDS_TR_RATE_AND_COMMENT, "If you enjoy this game, please take a moment to rate it."),
+                       text(K::IDS_TR_RATE_NOW, "Rate now"), text(K::IDS_TR_NOT_NOW, "Not now"),
+                       text(K::IDS_TR_DO_NOT_ASK_AGAIN, "Do not ask again")});
     if (applicationId)
         r->setApplicationId(*applicationId, rt::RaterImplementation::IOS);
     else

@@ -72,7 +72,7 @@ bool isTruthy(const std::any* value)
         return *d != 0 && !std::isnan(*d);
     if (auto* s = std::any_cast<std::string>(value))
         return !s->empty();
-    if (auto* n = std::any_cast<std::nullptr_t>(value))
+    if (std::any_cast<std::nullptr_t>(value))
         return false;
     return true;
 }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace rt {
 
@@ -125,11 +124,12 @@ void SdlWindow::pump(Player& player)
                          windowH > 0 ? double(y) * m_stageHeight / windowH : double(y)};
     };
     // Moves between presses are folded into the last one.
-    std::optional<std::pair<double, double>> move;
+    bool moved = false;
+    std::pair<double, double> move{0, 0};
     auto flushMove = [&] {
-        if (move)
-            player.queuePointer(PointerKind::Move, move->first, move->second);
-        move.reset();
+        if (moved)
+            player.queuePointer(PointerKind::Move, move.first, move.second);
+        moved = false;
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -172,8 +172,10 @@ void SdlWindow::pump(Player& player)
             }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.windowID == ownId)
+            if (e.motion.windowID == ownId) {
                 move = toStage(e.motion.x, e.motion.y);
+                moved = true;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

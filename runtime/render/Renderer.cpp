@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -192,8 +193,8 @@ public:
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
     struct Entry {
+        std::weak_ptr<const EventDispatcher> owner;   // The shape or sprite drawing.
         // What the image was drawn from.
-        std::weak_ptr<const EventDispatcher> owner;
         std::uint64_t revision = 0;
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;   // fx, fy: the translation less its whole pixels.
         ColorTransform ct;
@@ -209,10 +210,19 @@ public:
 
     // At most this many cached pixels (4 bytes each) at a time.
     static constexpr std::size_t kBudgetPixels = std::size_t(8) << 20;
+    // Images up to this size hold the whole drawing, so that it can scroll in by whole pixels;
+    // larger ones only what shows.
+    static constexpr std::size_t kWholePixels = std::size_t(1) << 20;
 
-    Entry& entry(const Graphics& g)
+    // The entry of a drawing; a fresh one when the address last belonged to another object.
+    Entry& entry(const Graphics& g, const std::weak_ptr<const EventDispatcher>& owner)
     {
         Entry& e = m_entries[&g];
+        if (e.owner.owner_before(owner) || owner.owner_before(e.owner)) {
+            release(e);
+            e = Entry{};
+            e.owner = owner;
+        }
         if (!e.hasExtent || e.extentRevision != g.revision()) {
             e.extent = extentOf(g);
             e.extentRevision = g.revision();
@@ -548,55 +558,66 @@ private:
                 paintGraphics(g, m, ct);
             return;
         }
-        render::RasterCache::Entry& entry = m_cache->entry(g);
+        const std::weak_ptr<const EventDispatcher> self = owner.weak_from_this();
+        if (self.expired()) {   // Not owned by a shared pointer: nothing tells it from a later object.
+            if (!culled(graphicsBounds(g, m)))
+                paintGraphics(g, m, ct);
+            return;
+        }
+        render::RasterCache::Entry& entry = m_cache->entry(g, self);
         const Box box = grown(m.transformRect(entry.extent.local), 2);   // Antialiasing and hairlines.
         if (culled(box))
             return;
         const bool cheap = entry.extent.boxes && m.b == 0 && m.c == 0;
-        if (!entry.extent.cacheable || cheap || !drawCached(entry, owner, g, m, ct, box))
+        if (!entry.extent.cacheable || cheap || !drawCached(entry, g, m, ct, box))
             paintGraphics(g, m, ct);
     }
 
-    // Copies the drawing's cached image, drawing it first when needed; false when the drawing
-    // should be drawn directly (first seen like this, or over the budget).
-    bool drawCached(render::RasterCache::Entry& e, const DisplayObject& owner, const Graphics& g, const Matrix& m,
-                    const ColorTransform& ct, const Box& box)
+    // Copies the drawing's cached image, drawing that first when needed. False: draw it
+    // directly (the first frame it looks like this, too large, or out of budget).
+    bool drawCached(render::RasterCache::Entry& e, const Graphics& g, const Matrix& m, const ColorTransform& ct,
+                    const Box& box)
     {
-        const std::weak_ptr<const EventDispatcher> self = owner.weak_from_this();
         const double ix = std::floor(m.tx), iy = std::floor(m.ty);
         const double fx = m.tx - ix, fy = m.ty - iy;
-        const bool same = !e.owner.owner_before(self) && !self.owner_before(e.owner) && e.revision == g.revision() &&
-                          e.a == m.a && e.b == m.b && e.c == m.c && e.d == m.d && e.fx == fx && e.fy == fy && e.ct == ct;
-        const bool seenBefore = e.usedFrame != 0;
+        const bool same = e.usedFrame != 0 && e.revision == g.revision() && e.a == m.a && e.b == m.b && e.c == m.c &&
+                          e.d == m.d && e.fx == fx && e.fy == fy && e.ct == ct;
         e.usedFrame = m_cache->frame();
-        if (!same || !seenBefore) {
+        if (!same) {
             m_cache->release(e);
-            e.owner = self;
             e.revision = g.revision();
             e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d, e.fx = fx, e.fy = fy;
             e.ct = ct;
             return false;
         }
-        if (!std::isfinite(ix) || !std::isfinite(iy) || std::abs(ix) > 1e7 || std::abs(iy) > 1e7)
+        if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7)
             return false;
         const Box shown = pixelAligned(intersect(box, m_viewport));
         if (!shown)
             return true;
-        const int x = int(shown->x - ix), y = int(shown->y - iy), w = int(shown->width), h = int(shown->height);
+        // Relative to the whole-pixel translation.
+        auto relative = [&](const Rectangle& r) {
+            return std::array<int, 4>{int(r.x - ix), int(r.y - iy), int(r.width), int(r.height)};
+        };
+        const auto [x, y, w, h] = relative(*shown);
         if (!e.image || x < e.x || y < e.y || x + w > e.x + e.w || y + h > e.y + e.h) {
             m_cache->release(e);
-            if (!m_cache->reserve(w, h))
+            const Box whole = pixelAligned(box);
+            const bool all = whole->width * whole->height <= double(render::RasterCache::kWholePixels) &&
+                             std::abs(whole->x - ix) < 1e7 && std::abs(whole->y - iy) < 1e7;
+            const auto area = relative(all ? *whole : *shown);
+            if (!m_cache->reserve(area[2], area[3]))
                 return false;
-            e.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-            e.x = x, e.y = y, e.w = w, e.h = h;
+            e.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area[2], area[3]));
+            e.x = area[0], e.y = area[1], e.w = area[2], e.h = area[3];
             if (cairo_surface_status(e.image.get()) != CAIRO_STATUS_SUCCESS) {
                 m_cache->release(e);
                 return false;
             }
             cairo_t* cr = cairo_create(e.image.get());
             Matrix local = m;
-            local.tx = fx - x;
-            local.ty = fy - y;
+            local.tx = fx - e.x;
+            local.ty = fy - e.y;
             std::swap(cr, m_cr);
             paintGraphics(g, local, ct);
             std::swap(cr, m_cr);
@@ -609,19 +630,18 @@ private:
             }
             e.spans = render::rowSpans(view);
         }
+        const int left = int(ix) + e.x, top = int(iy) + e.y;
         if (cairo_get_group_target(m_cr) == m_surface) {
-            // Not in a group nor clipped (soft clips draw directly): straight into the target's
-            // pixels, touching only what is not transparent in each row.
-            cairo_surface_flush(m_surface);
-            const int tx = int(ix) + e.x, ty = int(iy) + e.y;
-            auto* pixels = const_cast<std::uint32_t*>(m_target->argb.data());
-            render::compositeOver({pixels, m_target->width, m_target->height, m_target->width}, viewOf(e.image.get()), e.spans,
-                                  tx, ty);
-            cairo_surface_mark_dirty_rectangle(m_surface, tx, ty, e.w, e.h);
-            return true;
+            // Neither in a group nor clipped (soft clips draw directly): straight into the
+            // target's pixels, touching only what is not transparent in each row.
+            if (const render::PixelView target = viewOf(m_surface); target.data) {
+                render::compositeOver(target, viewOf(e.image.get()), e.spans, left, top);
+                cairo_surface_mark_dirty_rectangle(m_surface, left, top, e.w, e.h);
+                return true;
+            }
         }
         cairo_identity_matrix(m_cr);
-        cairo_set_source_surface(m_cr, e.image.get(), ix + e.x, iy + e.y);
+        cairo_set_source_surface(m_cr, e.image.get(), left, top);
         cairo_paint(m_cr);
         cairo_set_source_rgb(m_cr, 0, 0, 0);
         return true;
@@ -819,6 +839,8 @@ bool Renderer::render(const Stage& stage, Pixels& target)
         return false;
     std::fill(target.argb.begin(), target.argb.end(), 0xFF000000u | m_background);
     if (!target.isEmpty()) {
+        if (!m_cache)
+            m_cache = std::make_unique<render::RasterCache>();   // Moved from.
         m_cache->beginFrame();
         paint(stage, target, Matrix{}, ColorTransform{}, false, m_cache.get());
         m_cache->endFrame();

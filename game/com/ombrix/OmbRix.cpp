@@ -1,5 +1,6 @@
 #include "game/com/ombrix/OmbRix.h"
 
+#include "game/com/ombrix/localization/LocOMBRIX.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -37,6 +38,7 @@ void OmbRix::init(rt::DisplayObjectContainer* container, const std::string& game
                   int bannerAlign)
 {
     record("init");
+    (void)localization::LocOMBRIX::INS();   // The library's dictionary, from its first use on.
     auto& s = state();
     s.container = container ? container->weakAs<rt::DisplayObject>() : std::weak_ptr<rt::DisplayObject>{};
     s.gameKey = gameKey;

@@ -27,7 +27,8 @@ public:
     // The shared source of the six events above.
     static rt::EventDispatcher& DISPACHER();
 
-    // Only keeps them. The game key is 32 lower-case hexadecimal digits.
+    // Keeps them (and makes the library's dictionary). The game key is 32 lower-case
+    // hexadecimal digits.
     static void init(rt::DisplayObjectContainer* container, const std::string& gameKey, int bannerVersion = 2,
                      int bannerAlign = 0);
     // The first call initialises the library; later calls do nothing.

@@ -113,8 +113,9 @@ TEST_F(Captions, EachMemberFillsItsKeyAndLooksAsSpecified)
         EXPECT_EQ(shown(*clip, m.field), expected(m.key)) << m.clip;
         EXPECT_EQ(clip->buttonMode(), m.button) << m.clip;
         EXPECT_EQ(!clip->mouseChildren(), m.button) << m.clip;
-        if (clip->totalFrames() > 1)
+        if (clip->totalFrames() > 1) {
             EXPECT_EQ(!clip->isPlaying(), m.stops) << m.clip;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 using localization::LocalizationGAMETITLE;
@@ -158,14 +160,15 @@ TEST(Chooser, HiddenChooserKeepsItsGrid)
 
 TEST(Chooser, TapChangesEveryFieldAtOnceAndTheChoiceSurvivesARestart)
 {
-    std::filesystem::path saved = std::filesystem::temp_directory_path() / "qb-loc-restart";
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("qb-loc-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {
         loctest::LocHarness h("fr");
         ChooserScreen screen(h);
-        auto shown = loctest::makeField({300, 60, 20});
+        auto shown = loctest::makeField(300, 60, 20);
         screen.root->addChild(shown);
-        auto offStage = loctest::makeField({300, 60, 20});
+        auto offStage = loctest::makeField(300, 60, 20);
         const auto locTx = localization::rootLocTx(screen.root);
         locTx(shown.get(), "IDS_TR_PLAY", 1, true, "caseUp", true);
         locTx(offStage.get(), "IDS_TR_MENU", 1, true, "caseNo", true);

@@ -6,14 +6,13 @@
 
 namespace {
 
-using loctest::FieldSpec;
 using loctest::makeField;
 using loctest::sizeOf;
 
 // The width of text at a size in bold, as the fitting measures it.
 double widthAt(const std::string& text, double size)
 {
-    auto probe = makeField({1000, 1000, size, text});
+    auto probe = makeField(1000, 1000, size, text);
     rt::TextFormat bold;
     bold.bold = true;
     bold.size = size;
@@ -39,7 +38,7 @@ struct Fit : ::testing::Test {
 
 TEST_F(Fit, TextThatFitsKeepsTheFirstSize)
 {
-    auto tf = makeField({200, 40, 20});
+    auto tf = makeField(200, 40, 20);
     loc.writeInArea(*tf, "Hi");
     EXPECT_EQ(tf->text(), "Hi");
     EXPECT_EQ(sizeOf(*tf), 20);
@@ -48,7 +47,7 @@ TEST_F(Fit, TextThatFitsKeepsTheFirstSize)
 
 TEST_F(Fit, GivenSizeIsTheFirstTried)
 {
-    auto tf = makeField({200, 40, 30});
+    auto tf = makeField(200, 40, 30);
     loc.writeInArea(*tf, "Hi", 1, 14);
     EXPECT_EQ(sizeOf(*tf), 14);
 }
@@ -56,7 +55,7 @@ TEST_F(Fit, GivenSizeIsTheFirstTried)
 TEST_F(Fit, BreaksAtABlankWhenLinesAllowIt)
 {
     const double w = widthAt("Hello", 20) + 20;
-    auto tf = makeField({w, 70, 20});
+    auto tf = makeField(w, 70, 20);
     loc.writeInArea(*tf, "Hello World", 2);
     EXPECT_EQ(tf->text(), "Hello\nWorld");
     EXPECT_EQ(sizeOf(*tf), 20);
@@ -65,7 +64,7 @@ TEST_F(Fit, BreaksAtABlankWhenLinesAllowIt)
 TEST_F(Fit, OneLineShrinksUntilBothWordsFit)
 {
     const double w = widthAt("Hello", 20) + 20;
-    auto tf = makeField({w, 70, 20});
+    auto tf = makeField(w, 70, 20);
     loc.writeInArea(*tf, "Hello World", 1);
     EXPECT_EQ(tf->text(), "Hello World");
     EXPECT_EQ(sizeOf(*tf), largestFitting("Hello World", 20, int(w), 1));
@@ -75,7 +74,7 @@ TEST_F(Fit, WordsAreNeverCutAndBlankFreeTextsStayOnOneLine)
 {
     const char* texts[] = {"Supercalifragilistic", "你好世界你好世界你好世界", "こんにちは世界こんにちは", "สวัสดีชาวโลกสวัสดีชาวโลก"};
     for (const char* text : texts) {
-        auto tf = makeField({200, 80, 24});
+        auto tf = makeField(200, 80, 24);
         loc.writeInArea(*tf, text, 3);
         EXPECT_EQ(tf->text(), text);
         EXPECT_EQ(sizeOf(*tf), largestFitting(text, 24, 200, 1)) << text;
@@ -93,7 +92,7 @@ TEST_F(Fit, WidthFactorForSqueezedStages)
     for (const auto& c : cases) {
         auto parent = rt::make<rt::MovieClip>();
         parent->setScaleX(c.scaleX);
-        auto tf = makeField({w, 60, 30});
+        auto tf = makeField(w, 60, 30);
         parent->addChild(tf);
         loc.writeInArea(*tf, text, 1);
         EXPECT_EQ(sizeOf(*tf), largestFitting(text, 30, w, c.factor)) << c.scaleX;
@@ -108,7 +107,7 @@ TEST_F(Fit, LanguageOffsets)
     } cases[] = {{"SV", -2}, {"FR", -1}, {"PL", -1}, {"DE", 0}, {"ARA", 0}};
     for (const auto& c : cases) {
         loc.apply(c.row);
-        auto tf = makeField({200, 40, 20});
+        auto tf = makeField(200, 40, 20);
         loc.writeInArea(*tf, "Hi");
         EXPECT_EQ(sizeOf(*tf), 20 + c.offset) << c.row;
     }
@@ -117,7 +116,7 @@ TEST_F(Fit, LanguageOffsets)
 TEST_F(Fit, PassLimitShowsTheTextUnbroken)
 {
     // A box too low for any text: 100 sizes are tried from 150, then the text stays as given.
-    auto tf = makeField({400, 3, 150});
+    auto tf = makeField(400, 3, 150);
     loc.writeInArea(*tf, "two words");
     EXPECT_EQ(tf->text(), "two words");
     EXPECT_EQ(sizeOf(*tf), 51);
@@ -125,19 +124,19 @@ TEST_F(Fit, PassLimitShowsTheTextUnbroken)
 
 TEST_F(Fit, NeverShrinksBelowAReadableSize)
 {
-    auto tf = makeField({400, 3, 20});
+    auto tf = makeField(400, 3, 20);
     loc.writeInArea(*tf, "two words");
     EXPECT_EQ(tf->text(), "two words");
     EXPECT_EQ(sizeOf(*tf), localization::LocalizationBase::kMinReadableSize);
     // A designer size below the floor is the smallest tried.
-    auto small = makeField({400, 3, 5});
+    auto small = makeField(400, 3, 5);
     loc.writeInArea(*small, "two words");
     EXPECT_EQ(sizeOf(*small), 5);
 }
 
 TEST_F(Fit, MixedSizesStartFromTheLargest)
 {
-    auto tf = makeField({300, 60, 10, "ab"});
+    auto tf = makeField(300, 60, 10, "ab");
     rt::TextFormat big;
     big.size = 30;
     tf->setTextFormat(big, 1, 2);
@@ -147,7 +146,7 @@ TEST_F(Fit, MixedSizesStartFromTheLargest)
 
 TEST_F(Fit, CentresOnTheFieldsMiddleAndKeepsItsRecord)
 {
-    auto tf = makeField({200, 60, 20});
+    auto tf = makeField(200, 60, 20);
     tf->setY(100);
     loc.writeInArea(*tf, "Hi", 1);
     EXPECT_DOUBLE_EQ(tf->y(), -2 + 130 - tf->textHeight() / 2);
@@ -161,7 +160,7 @@ TEST_F(Fit, CentresOnTheFieldsMiddleAndKeepsItsRecord)
 
 TEST_F(Fit, RecordedFieldsAreFittedAgainWithTheLanguage)
 {
-    auto tf = makeField({200, 40, 20});
+    auto tf = makeField(200, 40, 20);
     loc.writeInArea(*tf, "Hi");
     loc.apply("SV");
     EXPECT_EQ(sizeOf(*tf), 18);
@@ -172,7 +171,7 @@ TEST_F(Fit, RecordedFieldsAreFittedAgainWithTheLanguage)
 TEST_F(Fit, ZeroLineLimitCountsAsOne)
 {
     const double w = widthAt("Hello", 20) + 20;
-    auto tf = makeField({w, 70, 20});
+    auto tf = makeField(w, 70, 20);
     loc.writeInArea(*tf, "Hello World", 0, -1, true, false);
     EXPECT_EQ(tf->text(), "Hello World");
     EXPECT_EQ(sizeOf(*tf), largestFitting("Hello World", 20, int(w), 1));
@@ -260,8 +259,8 @@ TEST_F(Fit, SameBreaksAsTheLiteralCounter)
     } boxes[] = {{120, 80, 3}, {200, 60, 2}, {90, 200, 20}, {300, 40, 1}};
     for (const char* text : texts)
         for (const auto& box : boxes) {
-            auto ours = makeField({box.w, box.h, 24});
-            auto literal = makeField({box.w, box.h, 24});
+            auto ours = makeField(box.w, box.h, 24);
+            auto literal = makeField(box.w, box.h, 24);
             loc.writeInArea(*ours, text, box.lines, -1, false, false);
             Literal().fit(*literal, text, box.lines);
             EXPECT_EQ(ours->text(), literal->text()) << text << " in " << box.w << "x" << box.h;

@@ -86,7 +86,7 @@ TEST(LanguageFiles, PromotionDictionaryFollowsTheStore)
     EXPECT_EQ(&lib, &LocOMBRIX::instance());
     EXPECT_EQ(lib.mcComboBox(), nullptr);
     EXPECT_TRUE(h.log().contains("[LocalizationVum v1.73]"));
-    auto tf = loctest::makeField({300, 60, 20});
+    auto tf = loctest::makeField(300, 60, 20);
     lib.locText(*tf, LocOMBRIX::IDS_TR_MORE_GAMES, 1, true, LocOMBRIX::CASE_UP);
     const std::string french = tf->text();
     EXPECT_EQ(french, localization::toUpperCase(*lib.getTxt(LocOMBRIX::IDS_TR_MORE_GAMES)));

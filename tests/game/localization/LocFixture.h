@@ -28,21 +28,16 @@ struct LocHarness : rt::testing::Harness {
     }
 };
 
-struct FieldSpec {
-    double width = 200, height = 60;
-    double size = 20;
-    std::string text;
-};
-
-inline std::shared_ptr<rt::TextField> makeField(const FieldSpec& spec)
+// A multiline field with a box of width x height and one text size.
+inline std::shared_ptr<rt::TextField> makeField(double width, double height, double size, const std::string& text = {})
 {
     auto tf = rt::make<rt::TextField>();
     rt::TextFormat f;
-    f.size = spec.size;
+    f.size = size;
     tf->setDefaultTextFormat(f);
     tf->setMultiline(true);
-    tf->setBoxSize(spec.width, spec.height);
-    tf->setText(spec.text);
+    tf->setBoxSize(width, height);
+    tf->setText(text);
     return tf;
 }
 

@@ -16,7 +16,7 @@ struct LocText : ::testing::Test {
 
 TEST_F(LocText, NothingBeforeALanguageIsApplied)
 {
-    auto tf = makeField({200, 60, 20, "designer"});
+    auto tf = makeField(200, 60, 20, "designer");
     loc.locText(*tf, "A");
     EXPECT_EQ(tf->text(), "designer");
     EXPECT_TRUE(h.log().lines().empty());
@@ -25,7 +25,7 @@ TEST_F(LocText, NothingBeforeALanguageIsApplied)
 TEST_F(LocText, FirstRecordedFillWins)
 {
     loc.apply("DE");
-    auto tf = makeField({300, 60, 20});
+    auto tf = makeField(300, 60, 20);
     tf->setY(40);
     loc.locText(*tf, "A", 2, true, "caseUp");
     EXPECT_EQ(tf->text(), "A@DE");
@@ -42,7 +42,7 @@ TEST_F(LocText, FirstRecordedFillWins)
 TEST_F(LocText, StartsOnePointAboveTheFieldsSize)
 {
     loc.apply("DE");
-    auto tf = makeField({300, 60, 20});
+    auto tf = makeField(300, 60, 20);
     loc.locText(*tf, "A");
     EXPECT_EQ(sizeOf(*tf), 21);
     loc.locText(*tf, "A");
@@ -58,7 +58,7 @@ TEST_F(LocText, MissingKeyTextAfterTheCase)
         const char* shown;
     } cases[] = {{"NOPE", "caseNo", "!!!NOPE!!!"}, {"Nope", "caseLow", "!!!nope!!!"}, {"EMPTY", "caseUp", "EMPTY@DE"}};
     for (const auto& c : cases) {
-        auto tf = makeField({400, 60, 20});
+        auto tf = makeField(400, 60, 20);
         loc.locText(*tf, c.key, 1, true, c.toCase);
         EXPECT_EQ(tf->text(), c.shown) << c.key;
     }
@@ -70,7 +70,7 @@ TEST_F(LocText, EmptyTextFallsBackToTheReserve)
     loc.reserveDictionary("EMPTY=from english\r\n");
     loc.apply("DE");
     loc.parseAndFillDic("EMPTY=\r\n");
-    auto tf = makeField({400, 60, 20});
+    auto tf = makeField(400, 60, 20);
     loc.locText(*tf, "EMPTY");
     EXPECT_EQ(tf->text(), "from english");
 }
@@ -78,7 +78,7 @@ TEST_F(LocText, EmptyTextFallsBackToTheReserve)
 TEST_F(LocText, LineLimitIsClamped)
 {
     loc.apply("DE");
-    auto narrow = makeField({60, 200, 20});
+    auto narrow = makeField(60, 200, 20);
     loc.locText(*narrow, "LONG", 0);
     EXPECT_EQ(narrow->text().find('\n'), std::string::npos);
 }
@@ -86,9 +86,9 @@ TEST_F(LocText, LineLimitIsClamped)
 TEST_F(LocText, ChangeOfLanguageFillsEveryListedField)
 {
     loc.apply("DE");
-    auto shown = makeField({300, 60, 20});
-    auto offStage = makeField({300, 60, 20});
-    auto gone = makeField({300, 60, 20});
+    auto shown = makeField(300, 60, 20);
+    auto offStage = makeField(300, 60, 20);
+    auto gone = makeField(300, 60, 20);
     loc.locText(*shown, "A", 1, true, "caseNo");
     loc.locText(*offStage, "B", 1, true, "caseLow");
     loc.locText(*gone, "A");
@@ -103,9 +103,23 @@ TEST(LocTextGame, FieldsFollowTheGamesLanguage)
 {
     loctest::LocHarness h("de");
     localization::LocalizationGAMETITLE loc;
-    auto tf = makeField({300, 60, 20});
+    auto tf = makeField(300, 60, 20);
     loc.locText(*tf, loc.IDS_TR_PLAY, 1, true, loc.CASE_UP);
     EXPECT_EQ(tf->text(), "SPIELEN");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocText, UnrecordedFieldCentresOnItsOwnMiddle)
+{
+    loc.apply("DE");
+    auto tf = makeField(300, 60, 20);
+    tf->setY(200);
+    loc.locText(*tf, "A", 1, false);
+    EXPECT_EQ(tf->text(), "A@DE");
+    EXPECT_DOUBLE_EQ(tf->y(), -2 + 230 - tf->textHeight() / 2);
 }
 
 } // namespace

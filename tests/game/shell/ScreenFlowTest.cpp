@@ -157,7 +157,10 @@ TEST(ShellScreens, MoreGamesOnlineAsksThePromotionLibraryAndOfflineShowsTheDialo
 // both back and on to the intro.
 TEST(ShellScreens, PlayWithAdSupportShowsTheInterstitialFirst)
 {
-    Shell s({.adsSupported = true, .settings = {{"build", {{"ads", {{"androidInterstitialId", "unit-1"}}}}}}});
+    shelltest::ShellOptions options;
+    options.adsSupported = true;
+    options.settings = {{"build", {{"ads", {{"androidInterstitialId", "unit-1"}}}}}};
+    Shell s(options);
     s.toHomePage();
     EXPECT_TRUE(s.root->rateBox());
     EXPECT_EQ(s.root->countPlay(), 1);
@@ -178,7 +181,9 @@ TEST(ShellScreens, PlayWithAdSupportShowsTheInterstitialFirst)
 
 TEST(ShellScreens, PlayWithAdSupportGoesOnWhenTheAdFails)
 {
-    Shell s({.adsSupported = true});
+    shelltest::ShellOptions options;
+    options.adsSupported = true;
+    Shell s(options);
     s.toHomePage();   // Within 7 s of the start: the interstitial is not shown.
     s.harness.tap("root.btnPlay");
     s.harness.untilLabel("root", "intro", 5);

@@ -5,6 +5,7 @@
 #include "game/com/drelm/webgame/common/MusicController.h"
 #include "game/com/drelm/webgame/data/DataVo.h"
 #include "game/com/ombrix/OmbRix.h"
+#include "game/com/ombrix/localization/LocOMBRIX.h"
 #include "game/localization/LocalizationGAMETITLE.h"
 #include "game/services/AdMobAsV3.h"
 #include "game/shell/LeaveUi.h"
@@ -32,6 +33,7 @@ inline void resetClassState()
     shell::ToolMain::resetForTests();
     com::drelm::webgame::common::MusicController::resetForTests();
     localization::LocalizationGAMETITLE::resetInstanceForTests();
+    com::ombrix::localization::LocOMBRIX::resetInstanceForTests();
     com::drelm::webgame::data::DataVo::charSelect = 1;
     services::AdMobAsV3::rewardOverwriteByInterstitial = false;
 }

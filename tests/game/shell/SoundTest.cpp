@@ -126,7 +126,9 @@ TEST(ShellSound, OneShotSounds)
 
 TEST(ShellSound, Arm64MutesOnDeactivationAndKeepsTheScreenAwake)
 {
-    Shell s({.cpuArchitecture = "ARM64"});
+    shelltest::ShellOptions options;
+    options.cpuArchitecture = "ARM64";
+    Shell s(options);
     s.toModePanel();
     EXPECT_TRUE(s.harness.log().contains("Architecture: ARM64"));
     s.harness.tap("root.snd_mc");   // Off.
@@ -139,7 +141,9 @@ TEST(ShellSound, Arm64MutesOnDeactivationAndKeepsTheScreenAwake)
 
 TEST(ShellSound, OtherProcessorsLeaveTheLifeCycleToTheDialog)
 {
-    Shell s({.cpuArchitecture = "x86"});
+    shelltest::ShellOptions options;
+    options.cpuArchitecture = "x86";
+    Shell s(options);
     s.toModePanel();
     EXPECT_TRUE(s.harness.log().contains("Architecture: x86"));
     s.harness.deactivate();

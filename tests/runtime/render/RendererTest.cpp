@@ -267,6 +267,147 @@ TEST_F(RenderTest, UnchangedFramesAreSkipped)
     EXPECT_TRUE(renderer.render(*stage, other));   // Another buffer is drawn.
 }
 
+// The largest difference of any channel between two pictures of the same size.
+int maxDifference(const Pixels& a, const Pixels& b)
+{
+    EXPECT_EQ(a.argb.size(), b.argb.size());
+    int most = 0;
+    for (size_t i = 0; i < std::min(a.argb.size(), b.argb.size()); ++i)
+        for (int shift : {24, 16, 8, 0})
+            most = std::max(most, std::abs(int((a.argb[i] >> shift) & 0xFF) - int((b.argb[i] >> shift) & 0xFF)));
+    return most;
+}
+
+std::shared_ptr<Shape> outlined(int kind, double x, double y, double rotation)
+{
+    auto s = make<Shape>();
+    auto& g = s->graphics();
+    g.lineStyle(kind == 1 ? 0 : 2, 0x333333);
+    g.beginFill(0x3050A0 + 0x202020 * std::uint32_t(kind), 0.9);
+    switch (kind) {
+    case 0: g.drawRect(0, 0, 30, 20); break;
+    case 1: g.drawCircle(0, 0, 12); break;
+    default: g.drawRoundRect(0, 0, 34, 22, 10); break;
+    }
+    s->setX(x);
+    s->setY(y);
+    s->setRotation(rotation);
+    return s;
+}
+
+// A renderer that keeps what it drew between frames shows what a fresh one shows, whatever
+// changes from frame to frame.
+TEST(RenderCache, EveryFrameMatchesAFreshRenderer)
+{
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> build;
+        std::function<void(Stage&, int frame)> change;
+        // Where a shape is cut by the edge of the picture, cairo's direct drawing differs a
+        // little from the whole one that a cached image holds.
+        int tolerance = 2;
+    } rows[] = {
+        {"still, rotated, half-transparent outlines",
+         [](Stage& s) {
+             s.addChild(outlined(0, 10, 8, 20));
+             s.addChild(outlined(1, 40, 30, 0));
+             s.addChild(outlined(2, 20, 34, 65));
+         },
+         [](Stage&, int) {}},
+        {"moves by whole units",
+         [](Stage& s) { s.addChild(outlined(2, 5, 5, 30)); },
+         [](Stage& s, int) { s.getChildAt(0)->setX(s.getChildAt(0)->x() + 3); }},
+        {"moves by fractions",
+         [](Stage& s) { s.addChild(outlined(1, 20, 20, 0)); },
+         [](Stage& s, int frame) { s.getChildAt(0)->setY(20 + 0.37 * frame); }},
+        {"slides in from beyond the edge",
+         [](Stage& s) { s.addChild(outlined(0, -25, 30, 10)); },
+         [](Stage& s, int) { s.getChildAt(0)->setX(s.getChildAt(0)->x() + 9); },
+         12},
+        {"too large to keep whole, scrolled by whole units",
+         [](Stage& s) {
+             auto big = outlined(2, -600, -500, 3);
+             big->setScaleX(40);
+             big->setScaleY(50);
+             s.addChild(big);
+         },
+         [](Stage& s, int) { s.getChildAt(0)->setX(s.getChildAt(0)->x() + 5); }},
+        {"drawn again in another colour",
+         [](Stage& s) { s.addChild(outlined(1, 30, 30, 0)); },
+         [](Stage& s, int frame) {
+             auto& g = static_cast<Shape*>(s.getChildAt(0))->graphics();
+             g.clear();
+             g.beginFill(frame % 2 ? kRed : kBlue);
+             g.drawCircle(0, 0, 12);
+         }},
+        {"fading and tinted through its parent",
+         [](Stage& s) {
+             auto parent = make<Sprite>();
+             parent->addChild(outlined(2, 12, 12, 15));
+             s.addChild(parent);
+         },
+         [](Stage& s, int frame) {
+             s.getChildAt(0)->setAlpha(1 - 0.2 * frame);
+             if (frame == 2) {
+                 ColorTransform ct;
+                 ct.setColor(0x00FF00);
+                 s.getChildAt(0)->setColorTransform(ct);
+             }
+         }},
+        {"sprite graphics under its children, inside a glow",
+         [](Stage& s) {
+             auto sp = make<Sprite>();
+             sp->graphics().beginFill(kRed, 0.8);
+             sp->graphics().drawRoundRect(0, 0, 40, 30, 12);
+             sp->addChild(outlined(1, 20, 15, 0));
+             sp->setX(10);
+             sp->setY(12);
+             sp->setRotation(8);
+             GlowFilter glow;
+             glow.color = kBlue;
+             glow.blurX = glow.blurY = 4;
+             sp->setFilters({Filter::makeGlow(glow)});
+             s.addChild(sp);
+         },
+         [](Stage&, int) {}},
+        {"under a round mask",
+         [](Stage& s) {
+             auto big = outlined(0, 4, 4, 5);
+             big->setScaleX(2);
+             big->setScaleY(2.5);
+             auto mask = make<Shape>();
+             mask->graphics().beginFill(0);
+             mask->graphics().drawCircle(32, 32, 20);
+             s.addChild(big);
+             s.addChild(mask);
+             big->setMask(mask);
+         },
+         [](Stage&, int) {}},
+        {"replaced by a new shape",
+         [](Stage& s) { s.addChild(outlined(0, 10, 10, 0)); },
+         [](Stage& s, int frame) {
+             s.removeChildAt(0);
+             s.addChild(outlined(frame % 3, 10, 10, 0));
+         }},
+    };
+    for (const auto& row : rows) {
+        auto stage = make<Stage>(64, 64);
+        row.build(*stage);
+        Renderer kept;
+        Pixels frame;
+        for (int f = 0; f < 4; ++f) {
+            if (f > 0)
+                row.change(*stage, f);
+            kept.invalidate();
+            ASSERT_TRUE(kept.render(*stage, frame)) << row.what;
+            Renderer fresh;
+            Pixels expected;
+            fresh.render(*stage, expected);
+            EXPECT_LE(maxDifference(frame, expected), row.tolerance) << row.what << ", frame " << f;
+        }
+    }
+}
+
 TEST_F(RenderTest, ScreenshotIsAPngOfTheStage)
 {
     stage->addChild(rect(0, 0, 10, 10, kRed));

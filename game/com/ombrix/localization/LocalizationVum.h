@@ -17,7 +17,7 @@ public:
     std::nullptr_t mcComboBox() const { return nullptr; }
 
     // Takes a field off the list of fields fitted by writeInArea, if it is there.
-    void removeTextFieldFromRedrawList(const rt::TextField& tf) { removeAreaField(tf); }
+    void removeTextFieldFromRedrawList(rt::TextField& tf) { removeAreaField(tf); }
 };
 
 } // namespace com::ombrix::localization
