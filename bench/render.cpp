@@ -1,5 +1,6 @@
-// A full 1280 x 768 frame of a busy screen: 300 shapes, 40 text fields, 20 bitmaps; and the
-// stage saved as a quality-100 JPEG, as the photo mode does.
+// A full 1280 x 768 frame of a busy screen: 300 placeholder shapes, 40 text fields, 20 bitmaps,
+// with none, a tenth or all of the shapes moving; and the stage saved as a quality-100 JPEG,
+// as the photo mode does.
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"

@@ -4,6 +4,9 @@
 
 namespace rt {
 namespace {
+// Revisions are unique across all drawings, so a copied Graphics never looks like another.
+std::uint64_t s_lastRevision = 0;
+
 constexpr double kKappa = 0.5522847498;   // Bezier circle constant.
 
 // Flattens a path into polygons (one per subpath) for hit tests and bounds.
@@ -66,6 +69,8 @@ double segmentDistance(Point p, Point a, Point b)
 }
 } // namespace
 
+void Graphics::bump() { m_revision = ++s_lastRevision; }
+
 void Graphics::clear()
 {
     m_paths.clear();
@@ -73,7 +78,7 @@ void Graphics::clear()
     m_bitmapFill.reset();
     m_line.reset();
     m_open = false;
-    ++m_revision;
+    bump();
 }
 
 void Graphics::startPath()
@@ -88,7 +93,7 @@ void Graphics::startPath()
     p.lineThickness = m_lineThickness;
     m_paths.push_back(std::move(p));
     m_open = true;
-    ++m_revision;
+    bump();
 }
 
 GraphicsPath& Graphics::current()
@@ -136,7 +141,7 @@ void Graphics::moveTo(double x, double y)
 {
     current().segments.push_back({GraphicsPath::Op::MoveTo, {x, y}, {}});
     m_pen = {x, y};
-    ++m_revision;
+    bump();
 }
 
 void Graphics::lineTo(double x, double y)
@@ -146,7 +151,7 @@ void Graphics::lineTo(double x, double y)
         p.segments.push_back({GraphicsPath::Op::MoveTo, m_pen, {}});
     p.segments.push_back({GraphicsPath::Op::LineTo, {x, y}, {}});
     m_pen = {x, y};
-    ++m_revision;
+    bump();
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y)
@@ -156,7 +161,7 @@ void Graphics::curveTo(double cx, double cy, double x, double y)
         p.segments.push_back({GraphicsPath::Op::MoveTo, m_pen, {}});
     p.segments.push_back({GraphicsPath::Op::CurveTo, {x, y}, {cx, cy}});
     m_pen = {x, y};
-    ++m_revision;
+    bump();
 }
 
 void Graphics::drawRect(double x, double y, double w, double h)

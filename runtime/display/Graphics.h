@@ -54,6 +54,7 @@ public:
 
 private:
     GraphicsPath& current();
+    void bump();
     void startPath();
     std::vector<GraphicsPath> m_paths;
     std::optional<std::uint32_t> m_fill;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +26,11 @@ using testing::HarnessOptions;
 constexpr int kStageWidth = 320, kStageHeight = 200;
 constexpr int kWindowWidth = 640, kWindowHeight = 100;
 
-SDL_Event button(Uint32 type, Uint32 window, int x, int y, Uint8 which = SDL_BUTTON_LEFT)
+// Events name their window as an offset from ours (0: ours, kOther: another one); the real
+// id is added when they are pushed.
+constexpr Uint32 kOther = 1;
+
+SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 window = 0)
 {
     SDL_Event e{};
     e.type = type;
@@ -39,7 +42,10 @@ SDL_Event button(Uint32 type, Uint32 window, int x, int y, Uint8 which = SDL_BUT
     return e;
 }
 
-SDL_Event motion(Uint32 window, int x, int y)
+SDL_Event press(int x, int y) { return button(SDL_MOUSEBUTTONDOWN, x, y); }
+SDL_Event release(int x, int y) { return button(SDL_MOUSEBUTTONUP, x, y); }
+
+SDL_Event motion(int x, int y, Uint32 window = 0)
 {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -59,7 +65,7 @@ SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0)
     return e;
 }
 
-SDL_Event windowEvent(Uint32 window, Uint8 what)
+SDL_Event windowEvent(Uint8 what, Uint32 window = 0)
 {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -73,6 +79,18 @@ SDL_Event quit()
     SDL_Event e{};
     e.type = SDL_QUIT;
     return e;
+}
+
+void push(SDL_Event e, Uint32 ourWindow)
+{
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: e.button.windowID += ourWindow; break;
+    case SDL_MOUSEMOTION: e.motion.windowID += ourWindow; break;
+    case SDL_WINDOWEVENT: e.window.windowID += ourWindow; break;
+    default: break;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
 std::string keyName(unsigned code)
@@ -148,73 +166,60 @@ protected:
 
 TEST_F(SdlWindowTest, EventTable)
 {
-    using Events = std::function<std::vector<SDL_Event>(Uint32 window)>;
     const struct {
         const char* what;
-        Events events;
+        std::vector<SDL_Event> events;
         std::vector<std::string> heard;
         bool exits;
     } rows[] = {
         {"press, move and release land in stage units",
-         [](Uint32 w) {
-             return std::vector{button(SDL_MOUSEBUTTONDOWN, w, 100, 50), motion(w, 300, 25),
-                                button(SDL_MOUSEBUTTONUP, w, 300, 25)};
-         },
+         {press(100, 50), motion(300, 25), release(300, 25)},
          {"mouseDown 50,100", "mouseMove 150,50", "mouseUp 150,50"},
          false},
         {"moves before a press fold into the last one",
-         [](Uint32 w) { return std::vector{motion(w, 10, 10), motion(w, 20, 20), motion(w, 40, 30), button(SDL_MOUSEBUTTONDOWN, w, 40, 30)}; },
+         {motion(10, 10), motion(20, 20), motion(40, 30), press(40, 30)},
          {"mouseMove 20,60", "mouseDown 20,60"},
          false},
         {"other buttons and other windows' pointers are ignored",
-         [](Uint32 w) {
-             return std::vector{button(SDL_MOUSEBUTTONDOWN, w, 10, 10, SDL_BUTTON_RIGHT), button(SDL_MOUSEBUTTONDOWN, w + 1, 10, 10),
-                                motion(w + 1, 30, 30)};
-         },
+         {button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, kOther),
+          motion(30, 30, kOther)},
          {},
          false},
         {"escape is back, which leaves when nobody prevents it",
-         [](Uint32) { return std::vector{key(SDLK_ESCAPE)}; },
+         {key(SDLK_ESCAPE)},
          {"app keyDown back", "keyDown back", "exiting"},
          true},
-        {"the system back key is back", [](Uint32) { return std::vector{key(SDLK_AC_BACK)}; },
-         {"app keyDown back", "keyDown back", "exiting"}, true},
-        {"F1 is menu", [](Uint32) { return std::vector{key(SDLK_F1)}; }, {"app keyDown menu", "keyDown menu"}, false},
-        {"other keys reach no handler",
-         [](Uint32) { return std::vector{key(SDLK_a), key(SDLK_SPACE), key(SDLK_RETURN), key(SDLK_F2), key(SDLK_LEFT)}; },
-         {},
-         false},
-        {"held keys do not repeat", [](Uint32) { return std::vector{key(SDLK_ESCAPE, 1), key(SDLK_F1, 1)}; }, {}, false},
-        {"focus lost deactivates", [](Uint32 w) { return std::vector{windowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST)}; },
-         {"deactivate"}, false},
-        {"minimised deactivates", [](Uint32 w) { return std::vector{windowEvent(w, SDL_WINDOWEVENT_MINIMIZED)}; },
-         {"deactivate"}, false},
+        {"the system back key is back", {key(SDLK_AC_BACK)}, {"app keyDown back", "keyDown back", "exiting"}, true},
+        {"F1 is menu", {key(SDLK_F1)}, {"app keyDown menu", "keyDown menu"}, false},
+        {"other keys reach no handler", {key(SDLK_a), key(SDLK_SPACE), key(SDLK_RETURN), key(SDLK_F2), key(SDLK_LEFT)}, {}, false},
+        {"held keys do not repeat", {key(SDLK_ESCAPE, 1), key(SDLK_F1, 1)}, {}, false},
+        {"focus lost deactivates", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, {"deactivate"}, false},
+        {"minimised deactivates", {windowEvent(SDL_WINDOWEVENT_MINIMIZED)}, {"deactivate"}, false},
         {"focus regained activates again",
-         [](Uint32 w) { return std::vector{windowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(w, SDL_WINDOWEVENT_FOCUS_GAINED)}; },
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
          {"deactivate", "activate"},
          false},
         {"restored activates again",
-         [](Uint32 w) { return std::vector{windowEvent(w, SDL_WINDOWEVENT_MINIMIZED), windowEvent(w, SDL_WINDOWEVENT_RESTORED)}; },
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)},
          {"deactivate", "activate"},
          false},
         {"minimised and unfocused deactivates once",
-         [](Uint32 w) { return std::vector{windowEvent(w, SDL_WINDOWEVENT_MINIMIZED), windowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST)}; },
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
          {"deactivate"},
          false},
-        {"another window's focus is not ours",
-         [](Uint32 w) { return std::vector{windowEvent(w + 1, SDL_WINDOWEVENT_FOCUS_LOST)}; }, {}, false},
+        {"another window's focus is not ours", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, kOther)}, {}, false},
         {"closing the window is exiting, once",
-         [](Uint32 w) { return std::vector{windowEvent(w, SDL_WINDOWEVENT_CLOSE), windowEvent(w, SDL_WINDOWEVENT_CLOSE)}; },
+         {windowEvent(SDL_WINDOWEVENT_CLOSE), windowEvent(SDL_WINDOWEVENT_CLOSE)},
          {"exiting"},
          true},
-        {"quitting is exiting", [](Uint32) { return std::vector{quit()}; }, {"exiting"}, true},
+        {"quitting is exiting", {quit()}, {"exiting"}, true},
     };
     for (const auto& row : rows) {
         if (!rig)
             rig = std::make_unique<Rig>();
         ASSERT_TRUE(rig->window) << rig->error;
-        for (SDL_Event e : row.events(rig->window->windowId()))
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        for (const SDL_Event& e : row.events)
+            push(e, rig->window->windowId());
         rig->window->pump(rig->h.player());
         rig->h.step();
         EXPECT_EQ(rig->seen, row.heard) << row.what;
@@ -225,9 +230,14 @@ TEST_F(SdlWindowTest, EventTable)
 
 TEST_F(SdlWindowTest, ClosingEndsTheWindowedRunAfterTheFrameThatHearsExiting)
 {
-    SDL_Event close = windowEvent(rig->window->windowId(), SDL_WINDOWEVENT_CLOSE);
-    ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+    push(windowEvent(SDL_WINDOWEVENT_CLOSE), rig->window->windowId());
     const std::int64_t before = rig->h.player().frameCount();
+    // Watchdog: a close that is missed ends the run a few frames later with another code.
+    int frames = 0;
+    auto watchdog = rig->h.stage().listen(Event::ENTER_FRAME, [&frames](Event&) {
+        if (++frames > 3)
+            Application::instance().exit(99);
+    });
     EXPECT_EQ(runWindowed(rig->h.player(), *rig->window), 0);
     EXPECT_EQ(rig->seen, std::vector<std::string>{"exiting"});
     EXPECT_EQ(rig->h.player().frameCount(), before + 1);
