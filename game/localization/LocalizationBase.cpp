@@ -169,7 +169,7 @@ void LocalizationBase::locText(rt::TextField& tf, std::string_view dicKey, int m
 
     const auto found = getTxt(p.key);
     std::string text = found && !found->empty() ? *found : "!!!" + p.key + "!!!";
-    writeInArea(tf, applyCase(text, p.toCase), p.maxLine, p.startSize, false, false, true);
+    writeInArea(tf, applyCase(text, p.toCase, _langNow->short_), p.maxLine, p.startSize, false, false, true);
     if (p.toCenter)
         tf.setY(centredY(tf, p.anchor));
 }
@@ -259,7 +259,7 @@ void LocalizationBase::writeInArea(rt::TextField& tf, std::string str, int maxLi
             break;
         fmt.size = --sz;
         applyFormat(tf, fmt);
-        lines = claclLen(tf, fmt);
+        lines = claclLen(tf, fmt, w);
     }
     fmt.size = std::max(sz + langSizeAdditive(), floor);
     applyFormat(tf, fmt);
@@ -277,19 +277,20 @@ int LocalizationBase::lineWidth(rt::TextField& tf, const rt::TextFormat& fmt, co
     return int(tf.textWidth() * _dSclX);
 }
 
-int LocalizationBase::claclLen(rt::TextField& tf, const rt::TextFormat& fmt)
+int LocalizationBase::claclLen(rt::TextField& tf, const rt::TextFormat& fmt, int limit)
 {
     // The text is rebuilt one character at a time; whenever its widest line passes the limit,
     // the last blank so far becomes a line break, or, without a blank, the character just
     // added does (it is lost from this pass) and the count jumps by 1000 so that the size
     // goes down instead of a word being cut.
     //
+    // The limit is the box's width as measured before the fit: the box of an empty field is
+    // that width too, unless the field sizes itself to its text, where it would be nothing.
+    //
     // Lines are measured one at a time (the widest line is the text's width) and only when
     // they change. While the lines before the last fit, the character that takes the last
     // line past the limit is found by bisection, since a line only widens as it grows.
     const std::string text = tf.text();
-    tf.setText("");
-    const int limit = int(tf.width());
     int count = 1;
     if (lineWidth(tf, fmt, text) + WIDTH_MARGIN <= limit)
         return count;

@@ -42,7 +42,8 @@ public:
 
     // Writes the text of dicKey into tf (the root's locTx). A field's first call with setY
     // records the key, line limit (clamped to 1..999), case, start size (one above the field's
-    // size) and vertical anchor (its middle); later calls on that field use the record.
+    // size) and vertical anchor (its middle); later calls on that field use the record. The
+    // case option is applied with the letters of the language applied (see applyCase).
     void locText(rt::TextField& tf, std::string_view dicKey, int maxLine = 3, bool setY = true,
                  std::string_view toCase = CASE_NO, bool toCenter = true);
     // The same for a field that may be missing (null does nothing).
@@ -113,8 +114,9 @@ private:
         std::optional<AreaParams> params;
     };
 
-    // Lines of the text now in tf when broken greedily at blanks; leaves the broken text in tf.
-    int claclLen(rt::TextField& tf, const rt::TextFormat& fmt);
+    // Lines of the text now in tf when broken greedily at blanks within limit (the box's width);
+    // leaves the broken text in tf.
+    int claclLen(rt::TextField& tf, const rt::TextFormat& fmt, int limit);
     int lineWidth(rt::TextField& tf, const rt::TextFormat& fmt, const std::string& line) const;
 
     std::vector<LocLanguagePtr> _arrLang;

@@ -80,9 +80,11 @@ void McComboBox::addLang(const LocLanguagePtr& lang)
 
     if (auto* msk = btn->getChildByName("msk")) {
         const auto weakBtn = btn->weakAs<LocBtnMc>();
-        m_handles.push_back(msk->listen(rt::MouseEvent::CLICK, [this, weakBtn](rt::Event&) {
-            if (auto b = weakBtn.lock())
-                choose(b->lang);
+        // The language change may drop the last owner of this chooser: hold it through the call.
+        m_handles.push_back(msk->listen(rt::MouseEvent::CLICK, [weak = weakAs<McComboBox>(), weakBtn](rt::Event&) {
+            auto self = weak.lock();
+            if (auto b = weakBtn.lock(); self && b)
+                self->choose(b->lang);
         }));
         m_handles.push_back(msk->listen(rt::MouseEvent::MOUSE_OVER, [weakBtn](rt::Event&) {
             if (auto b = weakBtn.lock(); b && b->currentFrame() != 2)
@@ -133,7 +135,7 @@ void McComboBox::redrawChosenLang(const LocLanguagePtr& lang)
     if (auto* txt = childAs<rt::TextField>("txt")) {
         txt->setY(0);
         if (_loc)
-            _loc->writeInArea(*txt, toUpperCase(lang->long_), 1, 20);
+            _loc->writeInArea(*txt, toUpperCase(lang->long_, lang->short_), 1, 20);
     }
 }
 

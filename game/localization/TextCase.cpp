@@ -182,15 +182,21 @@ void encode(char32_t cp, std::string& out)
     }
 }
 
-template <std::size_t N>
-std::string mapAll(std::string_view text, const CaseRange (&table)[N])
+// Turkish keeps the dot of i in either case: i and U+0130, U+0131 and I are pairs.
+bool isTurkish(std::string_view language) { return language == "TR"; }
+
+char32_t upper(char32_t cp, bool turkish) { return turkish && cp == U'i' ? U'\u0130' : mapped(kUpper, cp); }
+char32_t lower(char32_t cp, bool turkish) { return turkish && cp == U'I' ? U'\u0131' : mapped(kLower, cp); }
+
+template <typename Map>
+std::string mapAll(std::string_view text, Map map)
 {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const Char c = decodeAt(text, i);
         if (c.valid)
-            encode(mapped(table, c.cp), out);
+            encode(map(c.cp), out);
         else
             out += text[i];
         i += c.bytes;
@@ -200,7 +206,7 @@ std::string mapAll(std::string_view text, const CaseRange (&table)[N])
 
 // Capitals at word starts: after a blank put in front, every non-blank character that follows
 // a blank is raised; with firstOnly only the first such one.
-std::string upperAfterBlanks(std::string_view text, bool firstOnly)
+std::string upperAfterBlanks(std::string_view text, bool firstOnly, bool turkish)
 {
     std::string out;
     out.reserve(text.size());
@@ -211,7 +217,7 @@ std::string upperAfterBlanks(std::string_view text, bool firstOnly)
         const bool blank = c.valid && c.cp == U' ';
         if (!done && afterBlank && !blank) {
             if (c.valid)
-                encode(mapped(kUpper, c.cp), out);
+                encode(upper(c.cp, turkish), out);
             else
                 out += text[i];
             done = firstOnly;
@@ -226,19 +232,26 @@ std::string upperAfterBlanks(std::string_view text, bool firstOnly)
 
 } // namespace
 
-std::string toUpperCase(std::string_view text) { return mapAll(text, kUpper); }
-std::string toLowerCase(std::string_view text) { return mapAll(text, kLower); }
+std::string toUpperCase(std::string_view text, std::string_view language)
+{
+    return mapAll(text, [turkish = isTurkish(language)](char32_t cp) { return upper(cp, turkish); });
+}
 
-std::string applyCase(std::string_view text, std::string_view option)
+std::string toLowerCase(std::string_view text, std::string_view language)
+{
+    return mapAll(text, [turkish = isTurkish(language)](char32_t cp) { return lower(cp, turkish); });
+}
+
+std::string applyCase(std::string_view text, std::string_view option, std::string_view language)
 {
     if (option == "caseUp")
-        return toUpperCase(text);
+        return toUpperCase(text, language);
     if (option == "caseLow")
-        return toLowerCase(text);
+        return toLowerCase(text, language);
     if (option == "caseUpFirst")
-        return upperAfterBlanks(text, true);
+        return upperAfterBlanks(text, true, isTurkish(language));
     if (option == "caseUpFirstAll")
-        return upperAfterBlanks(text, false);
+        return upperAfterBlanks(text, false, isTurkish(language));
     return std::string(text);
 }
 

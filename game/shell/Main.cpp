@@ -25,6 +25,7 @@
 #include "runtime/storage/LocalStore.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 
 namespace shell {
@@ -311,7 +312,17 @@ void Main::setPanelTexts()
 // 2. The bar fills over frame rate x 5 counted frames; its percentage text is floored.
 // 3. A panel without its children (or showing its waiting look) still counts, so the
 //    preloader always ends.
+// An error inside is dropped; the count goes on with the next frame.
 void Main::progressing()
+{
+    try {
+        countPreloaderFrame();
+    } catch (const std::exception& e) {
+        rt::logOnce("shell.progressing", std::string("[shell] preloader frame failed: ") + e.what());
+    }
+}
+
+void Main::countPreloaderFrame()
 {
     if (!boot::BootUp::hasInstance() || !boot::BootUp::instance().isInit())
         return;

@@ -132,6 +132,7 @@ private:
     void frame1();
     void subscribePromotion();
     void progressing();
+    void countPreloaderFrame();
     void doLoadGame();
     void startGamePreloader();
     void firebaseTimer();

@@ -167,6 +167,10 @@ void SdlWindow::pump(Player& player)
             case SDL_WINDOWEVENT_EXPOSED:
                 repaint();
                 break;
+            case SDL_WINDOWEVENT_LEAVE:
+                flushMove();
+                player.queuePointerLeave();
+                break;
             default:
                 break;
             }

@@ -116,6 +116,21 @@ struct ColorTransform {
     }
 };
 
+// A colour with channels from 0 to 1, as cairo takes it.
+struct Rgba {
+    double r, g, b, a;
+};
+
+// 0xRRGGBB with an alpha from 0 to 1, through a colour transform; each channel clamped.
+inline Rgba transformed(std::uint32_t rgb, double alpha, const ColorTransform& ct)
+{
+    auto channel = [](double v, double mul, double off) { return std::clamp(v * mul + off, 0.0, 255.0) / 255.0; };
+    return {channel(double((rgb >> 16) & 0xFF), ct.redMultiplier, ct.redOffset),
+            channel(double((rgb >> 8) & 0xFF), ct.greenMultiplier, ct.greenOffset),
+            channel(double(rgb & 0xFF), ct.blueMultiplier, ct.blueOffset),
+            channel(std::clamp(alpha, 0.0, 1.0) * 255, ct.alphaMultiplier, ct.alphaOffset)};
+}
+
 // Filter descriptions kept on an object for the renderer.
 struct GlowFilter {
     std::uint32_t color = 0xFF0000;

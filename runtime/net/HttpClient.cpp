@@ -104,7 +104,12 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         transfer->isTooLarge = true;
         return 0;
     }
-    transfer->body.append(data, n);
+    // Nothing may unwind through libcurl: a failed allocation ends the transfer as a write error.
+    try {
+        transfer->body.append(data, n);
+    } catch (...) {
+        return 0;
+    }
     return n;
 }
 

@@ -177,6 +177,8 @@ void Player::queuePointer(PointerKind kind, double x, double y)
     m_input.push_back(in);
 }
 
+void Player::queuePointerLeave() { m_input.push_back(QueuedInput{QueuedInput::Kind::PointerLeave}); }
+
 void Player::queueKey(unsigned keyCode)
 {
     QueuedInput in{QueuedInput::Kind::Key};
@@ -251,6 +253,7 @@ void Player::dispatchInput(const QueuedInput& in)
 {
     switch (in.kind) {
     case QueuedInput::Kind::Pointer: dispatchPointer(in.pointer, in.x, in.y); break;
+    case QueuedInput::Kind::PointerLeave: dispatchPointerLeave(); break;
     case QueuedInput::Kind::Key: dispatchKey(in.key); break;
     case QueuedInput::Kind::Lifecycle: dispatchLifecycle(in.lifecycle); break;
     }
@@ -350,6 +353,15 @@ void Player::dispatchPointer(PointerKind kind, double x, double y)
         break;
     }
     }
+}
+
+// Nothing is under the pointer any more, so coming back over the same object is an over again.
+void Player::dispatchPointerLeave()
+{
+    const Point p = m_stage->pointer();
+    updateOver(nullptr, p.x, p.y);
+    Event leave{"mouseLeave"};
+    m_stage->dispatchEvent(leave);
 }
 
 void Player::dispatchKey(unsigned keyCode)

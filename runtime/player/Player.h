@@ -86,6 +86,9 @@ public:
     std::int64_t frameCount() const { return m_frame; }
 
     void queuePointer(PointerKind kind, double stageX, double stageY);
+    // The pointer left the stage: what it was over hears it go (out, roll-out), then the
+    // stage gets Event "mouseLeave".
+    void queuePointerLeave();
     void queueKey(unsigned keyCode);
     void queueLifecycle(Lifecycle event);
 
@@ -102,7 +105,7 @@ public:
 
 private:
     struct QueuedInput {
-        enum class Kind { Pointer, Key, Lifecycle } kind;
+        enum class Kind { Pointer, PointerLeave, Key, Lifecycle } kind;
         PointerKind pointer{};
         double x = 0, y = 0;
         unsigned key = 0;
@@ -110,6 +113,7 @@ private:
     };
     void dispatchInput(const QueuedInput& input);
     void dispatchPointer(PointerKind kind, double x, double y);
+    void dispatchPointerLeave();
     void dispatchKey(unsigned keyCode);
     void dispatchLifecycle(Lifecycle event);
     void updateOver(DisplayObject* target, double x, double y);

@@ -57,19 +57,6 @@ ColorTransform ownColor(const DisplayObject& o)
     return ct;
 }
 
-struct Rgba {
-    double r, g, b, a;
-};
-
-Rgba transformed(std::uint32_t rgb, double alpha, const ColorTransform& ct)
-{
-    auto channel = [](double v, double mul, double off) { return std::clamp(v * mul + off, 0.0, 255.0) / 255.0; };
-    return {channel(double((rgb >> 16) & 0xFF), ct.redMultiplier, ct.redOffset),
-            channel(double((rgb >> 8) & 0xFF), ct.greenMultiplier, ct.greenOffset),
-            channel(double(rgb & 0xFF), ct.blueMultiplier, ct.blueOffset),
-            channel(std::clamp(alpha, 0.0, 1.0) * 255, ct.alphaMultiplier, ct.alphaOffset)};
-}
-
 // Device-space box; nullopt is "nothing".
 using Box = std::optional<Rectangle>;
 

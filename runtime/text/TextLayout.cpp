@@ -308,23 +308,6 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     return out;
 }
 
-namespace {
-
-struct Rgba {
-    double r, g, b, a;
-};
-
-Rgba transformed(std::uint32_t rgb, double alpha, const ColorTransform& ct)
-{
-    auto channel = [](double v, double mul, double off) { return std::clamp(v * mul + off, 0.0, 255.0) / 255.0; };
-    return {channel(double((rgb >> 16) & 0xFF), ct.redMultiplier, ct.redOffset),
-            channel(double((rgb >> 8) & 0xFF), ct.greenMultiplier, ct.greenOffset),
-            channel(double(rgb & 0xFF), ct.blueMultiplier, ct.blueOffset),
-            channel(alpha * 255, ct.alphaMultiplier, ct.alphaOffset)};
-}
-
-} // namespace
-
 void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTransform, double scrollY, TextPaint paint)
 {
     auto* pl = static_cast<PangoLayout*>(layout.native.get());

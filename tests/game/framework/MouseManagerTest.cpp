@@ -187,12 +187,17 @@ TEST_F(MouseFixture, LeavingHidesTheHandAndComingBackShowsIt)
     h->move(rt::Point{20, 20});   // Over events without a leave call nothing.
     EXPECT_TRUE(calls.empty());
 
-    rt::Event leave(MouseManager::MOUSE_LEAVE);
-    h->stage().dispatchEvent(leave);
+    h->player().queuePointerLeave();
+    h->step();
     EXPECT_FALSE(mm->handPicture()->visible());
-    h->move(rt::Point{400, 300});   // Over the icon: an over event reaches the stage.
+    h->move(rt::Point{20, 20});   // Back over what it left: an over event reaches the stage.
     EXPECT_TRUE(mm->handPicture()->visible());
     EXPECT_EQ(calls, (std::vector<std::string>{"leave", "back"}));
+
+    rt::Event leave(MouseManager::MOUSE_LEAVE);   // The stage's own event, however it comes.
+    h->stage().dispatchEvent(leave);
+    h->move(rt::Point{400, 300});
+    EXPECT_EQ(calls, (std::vector<std::string>{"leave", "back", "leave", "back"}));
 }
 
 TEST_F(MouseFixture, ReleaseLogsItsTableAndInitStartsAfresh)

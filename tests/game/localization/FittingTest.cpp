@@ -168,6 +168,19 @@ TEST_F(Fit, RecordedFieldsAreFittedAgainWithTheLanguage)
     EXPECT_EQ(sizeOf(*tf), 20);
 }
 
+TEST_F(Fit, FieldSizedToItsTextFitsLikeItsBox)
+{
+    // The box of an empty self-sizing field is nothing; the fit measures the box it had.
+    auto sized = makeField(100, 100, 20, "Hello World");
+    sized->setAutoSize("left");
+    auto plain = makeField(sized->boxWidth(), sized->boxHeight(), 20);
+    for (auto* tf : {sized.get(), plain.get()})
+        loc.writeInArea(*tf, "Hello World", 2, -1, false, false);
+    EXPECT_EQ(sized->text(), plain->text());
+    EXPECT_EQ(sizeOf(*sized), sizeOf(*plain));
+    EXPECT_GT(sizeOf(*sized), localization::LocalizationBase::kMinReadableSize);
+}
+
 TEST_F(Fit, ZeroLineLimitCountsAsOne)
 {
     const double w = widthAt("Hello", 20) + 20;

@@ -39,6 +39,17 @@ TEST_F(LocText, FirstRecordedFillWins)
     EXPECT_EQ(sizeOf(*tf), 21);
 }
 
+TEST_F(LocText, CaseFollowsTheLanguageApplied)
+{
+    loctest::RowsDictionary words{{"ki"}};
+    words.apply("TR");
+    auto tf = makeField(300, 60, 20);
+    words.locText(*tf, "ki", 1, true, "caseUp");
+    EXPECT_EQ(tf->text(), "Kİ@TR");
+    words.apply("DE");
+    EXPECT_EQ(tf->text(), "KI@DE");
+}
+
 TEST_F(LocText, StartsOnePointAboveTheFieldsSize)
 {
     loc.apply("DE");

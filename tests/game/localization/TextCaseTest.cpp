@@ -35,3 +35,23 @@ TEST(TextCase, Options)
     for (const auto& row : rows)
         EXPECT_EQ(applyCase(row.text, row.option), row.expected) << row.text << " / " << row.option;
 }
+
+TEST(TextCase, TurkishKeepsTheDotOfI)
+{
+    const struct {
+        const char* text;
+        const char* option;
+        const char* language;
+        const char* expected;
+    } rows[] = {
+        {"Çok iyi iş!", "caseUp", "TR", "ÇOK İYİ İŞ!"},
+        {"ıi", "caseUp", "TR", "Iİ"},
+        {"İYİ ISI", "caseLow", "TR", "iyi ısı"},
+        {"iyi iş", "caseUpFirstAll", "TR", "İyi İş"},
+        {"iyi iş", "caseUpFirst", "TR", "İyi iş"},
+        {"iyi", "caseUp", "DE", "IYI"},
+        {"straße", "caseUp", "DE", "STRAßE"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(applyCase(row.text, row.option, row.language), row.expected) << row.text << " / " << row.option;
+}

@@ -136,7 +136,7 @@ struct Rig {
         handles.push_back(stage.listen(KeyboardEvent::KEY_DOWN, [this](Event& e) {
             seen.push_back("keyDown " + keyName(static_cast<const KeyboardEvent&>(e).keyCode));
         }));
-        for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE})
+        for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE, "mouseLeave"})
             handles.push_back(stage.listen(type, [this](Event& e) { seen.push_back(e.type()); }));
         handles.push_back(Application::instance().listen(Event::EXITING, [this](Event& e) { seen.push_back(e.type()); }));
         // What opening and resizing queued is not part of any case.
@@ -206,6 +206,10 @@ TEST_F(SdlWindowTest, EventTable)
         {"minimised and unfocused deactivates once",
          {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
          {"deactivate"},
+         false},
+        {"the pointer leaving the window leaves the stage, after its last move",
+         {motion(100, 50), windowEvent(SDL_WINDOWEVENT_LEAVE), windowEvent(SDL_WINDOWEVENT_LEAVE, kOther)},
+         {"mouseMove 50,100", "mouseLeave"},
          false},
         {"another window's focus is not ours", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, kOther)}, {}, false},
         {"closing the window is exiting, once",
