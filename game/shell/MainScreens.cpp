@@ -38,7 +38,7 @@ std::string valueText(const rt::Value& v)
             return std::to_string(static_cast<long long>(d));
         return v.dump();
     }
-    return v.dump();
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void setText(rt::DisplayObjectContainer* parent, const char* name, const std::string& text)

@@ -16,7 +16,7 @@ std::int64_t Scheduler::now() const { return m_clock.nowMs(); }
 std::uint32_t Scheduler::schedule(std::int64_t delayMs, bool repeat, std::function<void()> fn)
 {
     const std::int64_t interval = std::max<std::int64_t>(delayMs, repeat ? 1 : 0);
-    const std::uint32_t id = m_nextId++;
+    const std::uint32_t id = s_nextId++;
     m_entries[id] = Entry{now() + std::max<std::int64_t>(delayMs, 0), interval, repeat, m_nextOrder++,
                           std::make_shared<std::function<void()>>(std::move(fn))};
     return id;
@@ -40,7 +40,7 @@ void Scheduler::fireDue()
     // 3. Order is (due time, creation order), re-read after every callback.
     const std::uint64_t pass = ++m_pass;
     const std::int64_t t = now();
-    const std::uint32_t lastId = m_nextId;
+    const std::uint32_t lastId = s_nextId;
     for (;;) {
         std::uint32_t pick = 0;
         const Entry* best = nullptr;

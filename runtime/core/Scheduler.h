@@ -39,7 +39,7 @@ private:
     };
     const Clock& m_clock;
     std::map<std::uint32_t, Entry> m_entries;
-    std::uint32_t m_nextId = 1;
+    static inline std::uint32_t s_nextId = 1;   // Unique across players: a stale id never cancels another timer.
     std::uint64_t m_nextOrder = 1;
     std::uint64_t m_pass = 0;
 };
