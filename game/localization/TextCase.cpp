@@ -1,5 +1,7 @@
 #include "game/localization/TextCase.h"
 
+#include "runtime/core/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -163,24 +165,7 @@ Char decodeAt(std::string_view s, std::size_t i)
     return {b0, false, 1};
 }
 
-void encode(char32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
+void encode(char32_t cp, std::string& out) { rt::appendUtf8(out, std::uint32_t(cp)); }
 
 // Turkish keeps the dot of i in either case: i and U+0130, U+0131 and I are pairs.
 bool isTurkish(std::string_view language) { return language == "TR"; }

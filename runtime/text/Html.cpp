@@ -1,4 +1,5 @@
 // The HTML subset of text fields.
+#include "runtime/core/Utf8.h"
 #include "runtime/text/TextLayout.h"
 
 #include <algorithm>
@@ -19,26 +20,8 @@ std::string lower(std::string_view s)
     return out;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
+// A NUL from an entity is not text.
+void appendUtf8(std::string& out, std::uint32_t cp) { rt::appendUtf8(out, cp == 0 ? 0xFFFD : cp); }
 
 // Decodes the entity starting at s[i] == '&' into out; returns the bytes consumed, or 0
 // when it is not one we know (the '&' is then kept as text).
