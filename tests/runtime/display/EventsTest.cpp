@@ -191,3 +191,27 @@ TEST(Geometry, RotationWidthAndSpaces)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HitTest, ShapeAccurateAgainstBoundingBox)
+{
+    rt::test::TestPlayer tp;
+    auto disc = make<Shape>();
+    disc->graphics().beginFill(0x00FF00);
+    disc->graphics().drawCircle(50, 50, 50);
+    disc->setX(100);
+    tp.stage().addChild(disc);
+    const struct { double x, y; bool box, shape; } rows[] = {
+        {150, 50, true, true},     // Centre.
+        {103, 3, true, false},     // Box corner, outside the circle.
+        {99, 50, false, false},    // Left of the box.
+        {198, 50, true, true},     // Near the right edge, inside.
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(disc->hitTestPoint(row.x, row.y, false), row.box) << row.x << "," << row.y;
+        EXPECT_EQ(disc->hitTestPoint(row.x, row.y, true), row.shape) << row.x << "," << row.y;
+    }
+}
+
+} // namespace
