@@ -49,6 +49,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std:
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("cannot start SDL video");
+    // Without a display SDL falls back to drivers that show nothing; only take them when asked.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display found (SDL chose its \"%s\" driver)", driver.c_str());
+        return fail("no display");
+    }
     auto native = std::make_unique<Native>();
     native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stageWidth, stageHeight,
                                       SDL_WINDOW_RESIZABLE);
