@@ -16,12 +16,7 @@ std::shared_ptr<GameMainController> GameMainController::create()
 
 GameMainController::GameMainController() { rt::log("主文党"); }
 
-GameMainController::~GameMainController()
-{
-    m_bus.end();
-    if (auto running = std::move(m_running))
-        running->dispose();
-}
+GameMainController::~GameMainController() { dispose(); }
 
 std::string GameMainController::factoryText() const
 {
