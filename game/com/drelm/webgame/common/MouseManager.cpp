@@ -46,7 +46,6 @@ void MouseManager::Init(rt::Stage& stage, rt::DisplayObject& sprite)
     m_stage = stage.weakAs<rt::Stage>();
     m_sprite = sprite.weakAs<rt::DisplayObject>();
     m_tables.clear();
-    m_counts.clear();
     m_exempt.clear();
     m_disablers.clear();
     m_content.reset();
@@ -234,7 +233,6 @@ void MouseManager::RemoveHand()
     m_handName.reset();
     m_removeCallback = nullptr;
     auto clip = std::move(m_handClip);
-    m_handClip.reset();
     for (rt::DisplayObject* shown : {static_cast<rt::DisplayObject*>(m_picture.get()), clip.get()})
         if (shown && shown->parent())
             shown->parent()->removeChild(shown);
@@ -262,7 +260,6 @@ void MouseManager::Add(std::string_view eventName, const MouseOwner& owner, Call
         return;
     }
     m_tables[std::string(eventName)][key] = std::move(callback);
-    ++m_counts[std::string(eventName)];
 }
 
 void MouseManager::Remove(std::string_view eventName, const MouseOwner& owner)
@@ -275,7 +272,6 @@ void MouseManager::Remove(std::string_view eventName, const MouseOwner& owner)
     if (owner.isNone()) {
         rt::log("remove mouse event listen. eventStr : " + std::string(eventName));
         m_tables.erase(table);
-        m_counts.erase(std::string(eventName));
         return;
     }
     const std::string key = keyOf(owner, eventName);
@@ -285,12 +281,8 @@ void MouseManager::Remove(std::string_view eventName, const MouseOwner& owner)
         return;
     }
     table->second.erase(entry);
-    auto count = m_counts.find(eventName);
-    if (count == m_counts.end() || --count->second <= 0) {
+    if (table->second.empty())
         m_tables.erase(table);
-        if (count != m_counts.end())
-            m_counts.erase(count);
-    }
 }
 
 bool MouseManager::HasEvent(std::string_view eventName, const MouseOwner& owner) const
@@ -335,7 +327,6 @@ void MouseManager::Destroy()
     m_stage.reset();
     m_sprite.reset();
     m_tables.clear();
-    m_counts.clear();
     m_exempt.clear();
     m_disablers.clear();
     m_left = false;

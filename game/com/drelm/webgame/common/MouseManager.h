@@ -110,7 +110,6 @@ private:
     std::weak_ptr<rt::Stage> m_stage;
     std::weak_ptr<rt::DisplayObject> m_sprite;
     std::map<std::string, std::map<std::string, Callback>, std::less<>> m_tables;
-    std::map<std::string, int, std::less<>> m_counts;
     std::set<std::string, std::less<>> m_exempt;
     std::vector<const void*> m_disablers;
     bool m_enabled = false;
