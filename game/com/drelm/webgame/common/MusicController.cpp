@@ -68,12 +68,7 @@ void MusicController::start(std::string_view soundName, std::string holder, int 
                                        if (auto self = weak.lock())
                                            self->onChannelEnd(ch);
                                    });
-    if (auto old = m_held.find(holder); old != m_held.end()) {
-        auto replaced = std::move(old->second);
-        m_held.erase(old);
-        replaced.end.reset();
-        replaced.channel->stop();
-    }
+    stop(holder);
     channel->setVolume(m_isRunning ? m_volumeSize : 0);
     m_held.insert_or_assign(std::move(holder), std::move(held));
 }
