@@ -1,5 +1,6 @@
 #include "game/localization/LocalizationBase.h"
 
+#include "game/localization/LanguageTable.h"
 #include "game/localization/TextCase.h"
 #include "runtime/core/Services.h"
 #include "runtime/device/Device.h"
@@ -73,6 +74,15 @@ void LocalizationBase::addLanguage(std::string_view txtFile, std::string iconLab
                                                    std::move(longName));
     _arrLang.push_back(row);
     languageAdded(row);
+}
+
+void LocalizationBase::loadLanguageTable(std::string_view filePrefix)
+{
+    for (const auto& row : kLanguageRows)
+        addLanguage(readLanguageFile(std::string(filePrefix) + row.fileSuffix), row.iconLabel, row.shortCode,
+                    row.longName);
+    loadCookiesOrUseOSlangOrSetDefault();
+    reserveDictionary(_arrLang.front()->strFile);
 }
 
 std::size_t LocalizationBase::startLanguageIndex(const std::vector<LocLanguagePtr>& rows,

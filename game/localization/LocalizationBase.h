@@ -82,6 +82,9 @@ protected:
 
     // Decodes a language file into a new row and appends it.
     void addLanguage(std::string_view txtFile, std::string iconLabel, std::string shortCode, std::string longName);
+    // Adds the shared rows with their files (filePrefix + suffix), applies the start language,
+    // then sets the first row (English) as the fallback.
+    void loadLanguageTable(std::string_view filePrefix);
     // Applies a row: stores its code (flushed), parses its file, fills the listed fields again.
     void changeLang(const LocLanguagePtr& row);
 

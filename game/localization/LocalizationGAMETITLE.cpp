@@ -1,7 +1,6 @@
 #include "game/localization/LocalizationGAMETITLE.h"
 
 #include "game/localization/DictionaryClasses.h"
-#include "game/localization/LanguageTable.h"
 
 #include <memory>
 
@@ -21,11 +20,7 @@ const bool registered = registerDictionaryClass(LocalizationGAMETITLE::kClassNam
 
 LocalizationGAMETITLE::LocalizationGAMETITLE() : Localization(2, MENU_ALIGNMENT_LEFT)
 {
-    for (const auto& row : kLanguageRows)
-        addLanguage(readLanguageFile(std::string(kFilePrefix) + row.fileSuffix), row.iconLabel, row.shortCode,
-                    row.longName);
-    loadCookiesOrUseOSlangOrSetDefault();
-    reserveDictionary(languages().front()->strFile);
+    loadLanguageTable(kFilePrefix);
 }
 
 LocalizationGAMETITLE& LocalizationGAMETITLE::instance()

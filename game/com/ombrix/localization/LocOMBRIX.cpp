@@ -1,7 +1,6 @@
 #include "game/com/ombrix/localization/LocOMBRIX.h"
 
 #include "game/localization/DictionaryClasses.h"
-#include "game/localization/LanguageTable.h"
 
 #include <memory>
 
@@ -19,14 +18,7 @@ const bool registered = ::localization::registerDictionaryClass(
 
 } // namespace
 
-LocOMBRIX::LocOMBRIX() : LocalizationVum(3, MENU_ALIGNMENT_CENTER)
-{
-    for (const auto& row : ::localization::kLanguageRows)
-        addLanguage(::localization::readLanguageFile(std::string(kFilePrefix) + row.fileSuffix), row.iconLabel,
-                    row.shortCode, row.longName);
-    loadCookiesOrUseOSlangOrSetDefault();
-    reserveDictionary(languages().front()->strFile);
-}
+LocOMBRIX::LocOMBRIX() : LocalizationVum(3, MENU_ALIGNMENT_CENTER) { loadLanguageTable(kFilePrefix); }
 
 LocOMBRIX& LocOMBRIX::INS()
 {
