@@ -99,11 +99,8 @@ void DesktopConsentInformation::accept()
         return;
     m_formShown = false;
     removePlaceholder(m_placeholder);
-    if (auto services = m_applicationServices.lock()) {
-        auto& defaults = services->sharedDefaults();
-        for (auto it = m_answer.begin(); it != m_answer.end(); ++it)
-            defaults.setValue(it.key(), *it);
-    }
+    if (auto services = m_applicationServices.lock())
+        services->sharedDefaults().setValues(m_answer);
     m_status = ConsentStatus::Obtained;
     ConsentEvent e(ConsentEvent::FORM_DISMISSED);
     dispatchEvent(e);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace rt {
 
@@ -50,8 +51,13 @@ std::optional<int> KeyValueDefaults::getInt(std::string_view key) const
     auto it = all.find(key);
     if (it == all.end())
         return std::nullopt;
-    if (it->is_number_integer())
-        return it->get<int>();
+    if (it->is_number_integer()) {
+        // A broken file may hold integers past int: those read as missing, never wrapped.
+        const double n = it->get<double>();
+        if (n >= -2147483648.0 && n <= 2147483647.0)
+            return int(n);
+        return std::nullopt;
+    }
     if (it->is_string()) {
         const auto& s = it->get_ref<const std::string&>();
         int n = 0;
@@ -74,21 +80,40 @@ void KeyValueDefaults::setInt(std::string_view key, int value)
     changed();
 }
 
-bool KeyValueDefaults::setValue(std::string_view key, const Value& value)
+bool KeyValueDefaults::put(std::string_view key, const Value& value)
 {
+    Value stored;
     if (value.is_string())
-        setString(key, value.get<std::string>());
+        stored = value;
     else if (value.is_boolean())
-        setInt(key, value.get<bool>() ? 1 : 0);
-    else if (value.is_number_integer())
-        setInt(key, value.get<int>());
-    else if (value.is_number())
-        setInt(key, int(std::clamp(value.get<double>(), -2147483648.0, 2147483647.0)));
+        stored = value.get<bool>() ? 1 : 0;
+    else if (value.is_number() && !std::isnan(value.get<double>()))
+        stored = int(std::clamp(value.get<double>(), -2147483648.0, 2147483647.0));
     else {
         logf("[rt.plugins] defaults key \"{}\": a text or a number was expected", key);
         return false;
     }
+    record()[std::string(key)] = std::move(stored);
     return true;
+}
+
+bool KeyValueDefaults::setValue(std::string_view key, const Value& value)
+{
+    if (!put(key, value))
+        return false;
+    changed();
+    return true;
+}
+
+void KeyValueDefaults::setValues(const Value& values)
+{
+    if (!values.is_object())
+        return;
+    bool anySet = false;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        anySet = put(it.key(), *it) || anySet;
+    if (anySet)
+        changed();
 }
 
 bool KeyValueDefaults::has(std::string_view key) const { return values().contains(key); }

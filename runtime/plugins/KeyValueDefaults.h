@@ -27,6 +27,8 @@ public:
     // Text, a number or a bool from a JSON value (settings, a canned consent answer); other
     // kinds are refused with a log line.
     bool setValue(std::string_view key, const Value& value);
+    // setValue() for every key of a record, with one write of the store.
+    void setValues(const Value& values);
     bool has(std::string_view key) const;
     void remove(std::string_view key);
     void clear();
@@ -35,6 +37,7 @@ public:
 
 private:
     Value& record();
+    bool put(std::string_view key, const Value& value);   // setValue() without the write.
     void changed();
 
     std::shared_ptr<LocalStore> m_store;

@@ -36,8 +36,7 @@ void FakeConsentInformation::fireFormLoadFailure()
 void FakeConsentInformation::fireFormDismissed()
 {
     if (auto services = m_applicationServices.lock())
-        for (auto it = answer.begin(); answer.is_object() && it != answer.end(); ++it)
-            services->sharedDefaults().setValue(it.key(), *it);
+        services->sharedDefaults().setValues(answer);
     status = statusAfterDismissal;
     ConsentEvent e(ConsentEvent::FORM_DISMISSED);
     dispatchEvent(e);

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace rt {
@@ -259,6 +260,31 @@ TEST(KeyValueDefaults, TextAndNumbersReadEitherWay)
     }
     EXPECT_FALSE(d.setValue("list", Value::array()));
     EXPECT_FALSE(d.has("list"));
+}
+
+TEST(KeyValueDefaults, NumbersPastIntAreClampedNotWrapped)
+{
+    KeyValueDefaults d;
+    const struct {
+        Value value;
+        int expected;
+    } rows[] = {
+        {Value(5000000000LL), 2147483647}, {Value(-5000000000LL), -2147483648}, {Value(18446744073709551615ULL), 2147483647},
+        {Value(2.9), 2}, {Value(42), 42},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(d.setValue("n", row.value)) << row.value.dump();
+        EXPECT_EQ(d.getInt("n"), row.expected) << row.value.dump();
+    }
+    EXPECT_FALSE(d.setValue("nan", Value(std::nan(""))));
+}
+
+TEST(KeyValueDefaults, SetValuesTakesEveryUsableKeyOfARecord)
+{
+    KeyValueDefaults d;
+    d.setValues(Value{{"text", "1"}, {"list", Value::array()}, {"flag", true}});
+    d.setValues(Value::array());
+    EXPECT_EQ(d.values(), (Value{{"text", "1"}, {"flag", 1}}));
 }
 
 } // namespace
