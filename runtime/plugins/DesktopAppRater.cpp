@@ -8,6 +8,8 @@
 #include "runtime/plugins/Placeholder.h"
 #include "runtime/storage/StoreManager.h"
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -42,7 +44,11 @@ double DesktopAppRater::number(const char* key, double fallback) const
     return it != data.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
-int DesktopAppRater::counter(const char* key) const { return int(number(key, 0)); }
+// Clamped: a broken store may hold numbers past int.
+int DesktopAppRater::counter(const char* key) const
+{
+    return int(std::clamp(number(key, 0), -2147483648.0, 2147483647.0));
+}
 
 void DesktopAppRater::set(const char* key, double value)
 {
