@@ -9,36 +9,33 @@ namespace rt {
 
 ImageLoader::~ImageLoader() = default;
 
-void ImageLoader::load(const URLRequest& request)
+HttpCallback ImageLoader::restart(Source source)
 {
     close();
-    HttpClient& client = loaderHttpClient();
     auto weak = weakAs<ImageLoader>();
     RT_ASSERT(!weak.expired(), "rt::ImageLoader must be owned by a std::shared_ptr (ImageLoader::create())");
     m_pixels.reset();
     m_status = 0;
-    const HttpRequestId id = client.send(toHttpRequest(request), [weak](HttpResponse response) {
+    return [weak, source](HttpResponse response) {
         if (auto self = weak.lock())
-            self->finish(std::move(response), Source::Url);
-    });
-    m_request.start(client, id);
+            self->finish(std::move(response), source);
+    };
+}
+
+void ImageLoader::load(const URLRequest& request)
+{
+    HttpClient& client = loaderHttpClient();
+    auto done = restart(Source::Url);
+    m_request.start(client, client.send(toHttpRequest(request), std::move(done)));
 }
 
 void ImageLoader::loadBytes(std::span<const std::uint8_t> bytes)
 {
-    close();
     HttpClient& client = loaderHttpClient();
-    auto weak = weakAs<ImageLoader>();
-    RT_ASSERT(!weak.expired(), "rt::ImageLoader must be owned by a std::shared_ptr (ImageLoader::create())");
-    m_pixels.reset();
-    m_status = 0;
-    HttpResponse ready;
+    HttpResponse ready;   // Copied first: bytes may view the pixels restart() drops.
     ready.body.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const HttpRequestId id = client.deliverLater(std::move(ready), [weak](HttpResponse response) {
-        if (auto self = weak.lock())
-            self->finish(std::move(response), Source::Bytes);
-    });
-    m_request.start(client, id);
+    auto done = restart(Source::Bytes);
+    m_request.start(client, client.deliverLater(std::move(ready), std::move(done)));
 }
 
 void ImageLoader::close()

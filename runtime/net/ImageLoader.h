@@ -36,6 +36,8 @@ public:
 
 private:
     enum class Source { Url, Bytes };
+    // Closes the load in flight and clears the last answer; the callback of the next request.
+    HttpCallback restart(Source source);
     void finish(HttpResponse response, Source source);
 
     PendingRequest m_request;
