@@ -9,12 +9,18 @@ class DemoRoot : public rt::MovieClip {
 public:
     DemoRoot()
     {
-        // The button lives on frames 1 to 3 of the root, so it exists from the start.
-        if (auto* button = childAs<rt::MovieClip>("soundBtn")) {
-            button->setButtonMode(true);
-            button->addEventListener(rt::MouseEvent::CLICK, {this, "soundBtnClick"},
-                                     [button](rt::Event&) { button->gotoAndPlay("click"); });
-        }
+        // The button is built when the timeline reaches it, so its events are heard here as
+        // they bubble up.
+        addEventListener(rt::Event::ADDED, {this, "soundBtnAdded"}, [](rt::Event& e) {
+            auto* button = dynamic_cast<rt::MovieClip*>(e.target());
+            if (button && button->name() == "soundBtn")
+                button->setButtonMode(true);
+        });
+        addEventListener(rt::MouseEvent::CLICK, {this, "soundBtnClick"}, [this](rt::Event& e) {
+            auto* button = childAs<rt::MovieClip>("soundBtn");
+            if (button && button->contains(dynamic_cast<rt::DisplayObject*>(e.target())))
+                button->gotoAndPlay("click");
+        });
     }
 };
 RT_REGISTER_CLASS(DemoRoot, "RtDemo");
