@@ -7,8 +7,6 @@ namespace {
 // Revisions are unique across all drawings, so a copied Graphics never looks like another.
 std::uint64_t s_lastRevision = 0;
 
-constexpr double kKappa = 0.5522847498;   // Bezier circle constant.
-
 // Flattens a path into polygons (one per subpath) for hit tests and bounds.
 std::vector<std::vector<Point>> flatten(const GraphicsPath& path)
 {
@@ -207,7 +205,6 @@ void Graphics::drawEllipse(double x, double y, double w, double h)
     }
     m_paths.back().segments.push_back({GraphicsPath::Op::Close, {cx + rx, cy}, {}});
     m_open = false;
-    (void)kKappa;
 }
 
 void Graphics::drawPolygon(const std::vector<Point>& points)
@@ -224,6 +221,8 @@ void Graphics::drawPolygon(const std::vector<Point>& points)
 
 Rectangle Graphics::bounds() const
 {
+    if (m_bounds && m_boundsRevision == m_revision)
+        return *m_bounds;
     bool any = false;
     double l = 0, t = 0, r = 0, b = 0;
     for (const auto& path : m_paths) {
@@ -239,7 +238,9 @@ Rectangle Graphics::bounds() const
                 }
             }
     }
-    return any ? Rectangle{l, t, r - l, b - t} : Rectangle{};
+    m_bounds = any ? Rectangle{l, t, r - l, b - t} : Rectangle{};
+    m_boundsRevision = m_revision;
+    return *m_bounds;
 }
 
 bool Graphics::hitTest(double x, double y) const

@@ -66,6 +66,9 @@ private:
     Point m_pen;
     bool m_open = false;
     std::uint64_t m_revision = 0;
+    // bounds() as of m_boundsRevision: the renderer and hit tests ask every frame.
+    mutable std::optional<Rectangle> m_bounds;
+    mutable std::uint64_t m_boundsRevision = 0;
 };
 
 } // namespace rt
