@@ -122,6 +122,7 @@ void MovieClip::afterCreate()
 void MovieClip::setTotalFramesForCode(int frames)
 {
     m_totalFrames = std::max(1, frames);
+    m_currentFrame = std::min(m_currentFrame, m_totalFrames);   // Scripts are indexed by it.
     m_scripts.resize(size_t(m_totalFrames));
 }
 

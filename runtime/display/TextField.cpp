@@ -171,6 +171,9 @@ TextFormat TextField::getTextFormat(int begin, int end) const
         keepCommon(acc.leading, f.leading);
         keepCommon(acc.letterSpacing, f.letterSpacing);
         keepCommon(acc.url, f.url);
+        keepCommon(acc.leftMargin, f.leftMargin);
+        keepCommon(acc.rightMargin, f.rightMargin);
+        keepCommon(acc.indent, f.indent);
     }
     return acc;
 }
