@@ -21,6 +21,14 @@ BroadcastRegistry& registry()
     return *r;
 }
 
+void forgetBroadcasts(std::uint64_t id)
+{
+    auto& reg = registry();
+    if (reg.live.erase(id))
+        for (auto& [type, ids] : reg.byType)
+            std::erase(ids, id);
+}
+
 } // namespace
 
 bool EventDispatcher::isBroadcastType(std::string_view type)
@@ -59,14 +67,7 @@ bool ListenerHandle::isActive() const
 
 EventDispatcher::EventDispatcher() : m_id(s_nextId++) {}
 
-EventDispatcher::~EventDispatcher()
-{
-    auto& reg = registry();
-    if (reg.live.erase(m_id)) {
-        for (auto& [type, ids] : reg.byType)
-            std::erase(ids, m_id);
-    }
-}
+EventDispatcher::~EventDispatcher() { forgetBroadcasts(m_id); }
 
 void EventDispatcher::addEventListener(std::string_view type, ListenerKey key, Listener fn, ListenerOptions options)
 {
@@ -138,10 +139,7 @@ void EventDispatcher::removeAllListeners()
         for (auto& e : list)
             e->removed = true;
     m_listeners.clear();
-    auto& reg = registry();
-    if (reg.live.erase(m_id))
-        for (auto& [type, ids] : reg.byType)
-            std::erase(ids, m_id);
+    forgetBroadcasts(m_id);
 }
 
 void EventDispatcher::invoke(Event& event, EventPhase phase)

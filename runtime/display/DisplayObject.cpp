@@ -78,8 +78,6 @@ DisplayObject* DisplayObject::root() const
     const DisplayObject* o = this;
     while (o->m_parent && !dynamic_cast<const Stage*>(o->m_parent))
         o = o->m_parent;
-    if (dynamic_cast<const Stage*>(o))
-        return const_cast<DisplayObject*>(o);
     return const_cast<DisplayObject*>(o);
 }
 

@@ -79,24 +79,30 @@ struct ContextScope {
     ContextScope& operator=(const ContextScope&) = delete;
 };
 
+// Parses one file; an unreadable one comes back with that as its problem.
+LibraryFile readLibraryFile(const fs::path& file, std::string source)
+{
+    if (auto text = readFile(file))
+        return parseLibraryJson(*text, std::move(source));
+    LibraryFile unreadable;
+    unreadable.source = std::move(source);
+    unreadable.errors.push_back("cannot read the file");
+    return unreadable;
+}
+
+} // namespace
+
 // The part of loading shared by loadAll, loadFile and loadText: checks across files, then
 // keeps what passed and reports the rest.
-struct LibraryState {
-    Library& library;
-    const std::map<std::string, SymbolPtr, std::less<>>& symbols;
-    std::map<std::string, std::shared_ptr<BitmapData>, std::less<>>& bitmaps;
-    std::map<std::string, std::string, std::less<>>& bitmapFiles;
-};
-
-bool loadBatch(std::vector<LibraryFile>& files, std::string* error, const LibraryState& state)
+bool Library::loadBatch(std::vector<LibraryFile>& files, std::string* error)
 {
     LoadedLibrary loaded;
     loaded.symbol = [&](std::string_view name) -> const SymbolData* {
-        auto it = state.symbols.find(name);
-        return it == state.symbols.end() ? nullptr : it->second.get();
+        auto it = m_symbols.find(name);
+        return it == m_symbols.end() ? nullptr : it->second.get();
     };
     loaded.isRegisteredClass = [](std::string_view name) { return ClassRegistry::instance().has(name); };
-    loaded.hasBitmap = [&](std::string_view name) { return state.bitmapFiles.count(name) > 0; };
+    loaded.hasBitmap = [&](std::string_view name) { return m_bitmapFiles.count(name) > 0; };
     checkLibraryFiles(files, loaded);
 
     bool allLoaded = true;
@@ -107,20 +113,18 @@ bool loadBatch(std::vector<LibraryFile>& files, std::string* error, const Librar
             continue;
         }
         for (auto& decl : file.bitmaps) {
-            state.bitmapFiles[decl.name] = decl.file;
+            m_bitmapFiles[decl.name] = decl.file;
             if (decl.file.empty())
-                state.bitmaps[decl.name] =
+                m_bitmaps[decl.name] =
                     std::make_shared<BitmapData>(decl.width, decl.height, false, 0xFF000000 | decl.color);
             else
-                state.bitmaps.erase(decl.name);   // Decoded on first use.
+                m_bitmaps.erase(decl.name);   // Decoded on first use.
         }
         for (auto& symbol : file.symbols)
-            state.library.addSymbol(std::move(symbol));
+            addSymbol(std::move(symbol));
     }
     return allLoaded;
 }
-
-} // namespace
 
 Library::Library(std::filesystem::path assetsDir)
     : m_assetsDir(assetsDir.empty() ? fs::path(QB_ASSETS_DIR) : std::move(assetsDir))
@@ -146,35 +150,23 @@ bool Library::loadAll()
     if (!shown.has_filename())
         shown = shown.parent_path();
     std::vector<LibraryFile> files;
-    for (const auto& path : paths) {
-        const std::string source = (shown.filename() / "library" / path.filename()).generic_string();
-        if (auto text = readFile(path))
-            files.push_back(parseLibraryJson(*text, source));
-        else {
-            files.emplace_back().source = source;
-            files.back().errors.push_back("cannot read the file");
-        }
-    }
-    return loadBatch(files, nullptr, {*this, m_symbols, m_bitmaps, m_bitmapFiles});
+    for (const auto& path : paths)
+        files.push_back(readLibraryFile(path, (shown.filename() / "library" / path.filename()).generic_string()));
+    return loadBatch(files, nullptr);
 }
 
 bool Library::loadFile(const std::filesystem::path& file, std::string* error)
 {
     std::vector<LibraryFile> files;
-    if (auto text = readFile(file))
-        files.push_back(parseLibraryJson(*text, file.generic_string()));
-    else {
-        files.emplace_back().source = file.generic_string();
-        files.back().errors.push_back("cannot read the file");
-    }
-    return loadBatch(files, error, {*this, m_symbols, m_bitmaps, m_bitmapFiles});
+    files.push_back(readLibraryFile(file, file.generic_string()));
+    return loadBatch(files, error);
 }
 
 bool Library::loadText(std::string_view json, std::string_view sourceName, std::string* error)
 {
     std::vector<LibraryFile> files;
     files.push_back(parseLibraryJson(json, std::string(sourceName)));
-    return loadBatch(files, error, {*this, m_symbols, m_bitmaps, m_bitmapFiles});
+    return loadBatch(files, error);
 }
 
 void Library::addSymbol(SymbolData symbol)

@@ -16,6 +16,7 @@ class DisplayObject;
 class DisplayObjectContainer;
 class BitmapData;
 struct ConstructionContext;
+struct LibraryFile;
 
 class Library {
 public:
@@ -48,6 +49,8 @@ public:
     std::vector<std::string> symbolNames() const;
 
 private:
+    bool loadBatch(std::vector<LibraryFile>& files, std::string* error);
+
     std::filesystem::path m_assetsDir;
     std::map<std::string, SymbolPtr, std::less<>> m_symbols;
     std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> m_bitmaps;

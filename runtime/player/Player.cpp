@@ -33,7 +33,7 @@ std::filesystem::path builtInAssets() { return QB_ASSETS_DIR; }
 
 // The deepest visible object under a stage point that takes pointer events (alpha 0 still
 // does). A container whose mouseChildren is off takes the events of its children.
-DisplayObject* findTarget(DisplayObject& o, Point stagePoint, bool parentBlocksChildren)
+DisplayObject* findTarget(DisplayObject& o, Point stagePoint)
 {
     if (!o.visible() || o.isMask())
         return nullptr;
@@ -45,7 +45,7 @@ DisplayObject* findTarget(DisplayObject& o, Point stagePoint, bool parentBlocksC
             DisplayObject* child = c->getChildAt(i);
             if (!child)
                 continue;
-            DisplayObject* hit = findTarget(*child, stagePoint, false);
+            DisplayObject* hit = findTarget(*child, stagePoint);
             if (!hit)
                 continue;
             if (!c->mouseChildren())
@@ -198,7 +198,7 @@ int Player::exitCode() const { return Application::instance().exitCode(); }
 
 DisplayObject* Player::hitTarget(double x, double y) const
 {
-    DisplayObject* t = findTarget(*m_stage, {x, y}, false);
+    DisplayObject* t = findTarget(*m_stage, {x, y});
     return t ? t : m_stage.get();
 }
 

@@ -20,10 +20,6 @@ std::error_code writeFileAtomically(const std::filesystem::path& path,
 // The prefix of every temporary that writeFileAtomically makes for path.
 std::filesystem::path atomicTempPrefix(const std::filesystem::path& path);
 
-} // namespace rt
-
-namespace rt {
-
 // Creates and deletes a file of a fresh name in folder: whether writing there works now.
 std::error_code probeWritable(const std::filesystem::path& folder);
 
