@@ -1,7 +1,8 @@
 #include "game/boot/BootUp.h"
 
 #include "game/com/ombrix/OmbRix.h"
-#include "game/shell/Neighbours.h"
+#include "game/localization/LocalizationGAMETITLE.h"
+#include "game/localization/RootText.h"
 #include "runtime/core/Event.h"
 #include "runtime/core/Services.h"
 #include "runtime/core/Settings.h"
@@ -87,10 +88,10 @@ void BootUp::startApp()
         if (auto* bar = root->childAs<rt::MovieClip>("bar_content")) {
             bar->setVisible(true);
             bar->gotoAndStop(1);
-            const auto locTx = root->propAs<shell::LocTx>("locTx");
-            if (locTx) {
-                locTx(bar->childAs<rt::TextField>("loading"), "IDS_TR_LOADING", 1, true, "caseUp", true);
-                locTx(bar->childAs<rt::TextField>("wait"), "IDS_TR_PLEASE_WAIT", 1, true, "caseNo", true);
+            if (const auto locTx = localization::rootLocTx(root)) {
+                using K = localization::LocalizationGAMETITLE;
+                locTx(bar->childAs<rt::TextField>("loading"), K::IDS_TR_LOADING, 1, true, "caseUp", true);
+                locTx(bar->childAs<rt::TextField>("wait"), K::IDS_TR_PLEASE_WAIT, 1, true, "caseNo", true);
             }
         }
     }

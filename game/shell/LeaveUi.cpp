@@ -104,18 +104,12 @@ void LeaveUi::hostActivateSound(bool activate)
             fn(activate);
 }
 
-bool LeaveUi::hostAdsSupported() const
+void LeaveUi::setHostBannerVisible(bool visible)
 {
     auto host = m_host.lock();
     auto ads = host ? host->propAs<std::shared_ptr<services::AdMobAsV3>>("adMob") : nullptr;
-    return ads && ads->isSupported();
-}
-
-void LeaveUi::setHostBannerVisible(bool visible)
-{
-    if (!hostAdsSupported())
-        return;
-    m_host.lock()->propAs<std::shared_ptr<services::AdMobAsV3>>("adMob")->setVisibility(visible);
+    if (ads && ads->isSupported())
+        ads->setVisibility(visible);
 }
 
 void LeaveUi::onAddedToStage()

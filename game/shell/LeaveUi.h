@@ -55,7 +55,6 @@ private:
     void removeFromStage();
     void hostActivateSound(bool activate);
     bool hostFlag(const char* name) const;
-    bool hostAdsSupported() const;
     void setHostBannerVisible(bool visible);
     rt::MovieClip* face(const char* name) const;
 
