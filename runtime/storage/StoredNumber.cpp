@@ -1,6 +1,8 @@
 #include "runtime/storage/StoredNumber.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -41,6 +43,8 @@ double storedNumber(const Value& v, double fallback)
 
 int storedInt(const Value& v, int fallback)
 {
+    if (v.is_number_unsigned())
+        return static_cast<int>(std::min<std::uint64_t>(v.get<std::uint64_t>(), std::numeric_limits<int>::max()));
     if (v.is_number_integer()) {
         const auto n = v.get<std::int64_t>();
         if (n > std::numeric_limits<int>::max())
@@ -49,8 +53,6 @@ int storedInt(const Value& v, int fallback)
             return std::numeric_limits<int>::min();
         return static_cast<int>(n);
     }
-    if (v.is_number_unsigned())
-        return static_cast<int>(std::min<std::uint64_t>(v.get<std::uint64_t>(), std::numeric_limits<int>::max()));
     const double d = storedNumber(v, std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(d))
         return fallback;
