@@ -41,6 +41,12 @@ public:
     // False until "CONSENT_ACQUIRE" has been sent (also inside its handlers), then true.
     bool isInit() const { return m_isInit; }
     bool isIBA() const { return false; }
+    bool isCoppa() const { return false; }
+    bool isCoppaEU() const { return false; }
+    bool isCoppaWR() const { return false; }
+    bool isFundingChoice() const { return false; }
+    bool isSkipFundingChoice() const { return false; }
+    std::string getContentRating() const { return {}; }
     const std::string& advertiserId() const { return m_advertiserId; }
     const std::string& trackingId() const { return m_trackingId; }
 
