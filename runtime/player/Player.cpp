@@ -104,6 +104,9 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_files = std::make_unique<FileRoots>(m_dataDir);
     m_mixer = makeMixer(m_options.assetsDir / "sounds", m_options.headless);
     m_http = std::make_unique<HttpClient>(&m_options.settings);
+    // Headless frames outrun the network: a frame with a transfer in flight waits a little.
+    if (m_options.headless)
+        m_http->setTransferWait(std::chrono::milliseconds(m_options.settings.getInt("net.headlessWaitMs", 5)));
     m_tweens = std::make_shared<TweenEngine>(*m_clock);
     m_device = std::make_unique<Device>(m_options.settings);
     if (m_options.headless) {
