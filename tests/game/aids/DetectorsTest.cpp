@@ -219,21 +219,22 @@ TEST(PopupBanner, OnlyASupportedAdManagerIsAsked)
         fakes.ads->supported = supported;
         auto host = rt::make<rt::MovieClip>();
         h->addRoot(host);
-        auto ads = std::make_shared<services::AdMobAsV3>(&h->stage(), "b", "i", "r", false);
+        auto ads = services::AdMobAsV3::create(&h->stage());
         host->setProp("adMob", ads);
         auto ui = ShakeUi::create(h->stage(), *host);
         h->log().clear();
         ui->visibility(true);
         ui->visibility(false);
-        // The ad manager logs every banner visibility call while no banner is loaded.
-        EXPECT_EQ(h->log().count("[AdMob] cant change visibility"), supported ? 2 : 0) << supported;
+        // The ad manager logs every banner visibility call.
+        EXPECT_EQ(h->log().count("[AdMob] Toggle visibility."), supported ? 2 : 0) << supported;
 
         auto bare = rt::make<rt::MovieClip>();   // A host without an ad manager.
         h->stage().addChild(bare);
         auto lone = ShakeUi::create(h->stage(), *bare);
         lone->visibility(true);
         lone->visibility(false);
-        EXPECT_EQ(h->log().count("[AdMob] cant change visibility"), supported ? 2 : 0) << supported;
+        EXPECT_EQ(h->log().count("[AdMob] Toggle visibility."), supported ? 2 : 0) << supported;
+        services::AdMobAsV3::resetForTests();
     }
 }
 
