@@ -1,5 +1,6 @@
 #include "game/com/ombrix/OmbRix.h"
 
+#include "game/boot/AdvertConsent.h"
 #include "game/com/ombrix/localization/LocOMBRIX.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -15,6 +16,7 @@ struct State {
     int bannerVersion = 2;
     int bannerAlign = 0;
     bool initialised = false;
+    std::shared_ptr<StorageInstalledGames> installed;
     std::vector<std::string> calls;
 };
 
@@ -52,6 +54,8 @@ void OmbRix::initByEvent()
         return;
     record("initByEvent");
     state().initialised = true;
+    state().installed = std::make_shared<StorageInstalledGames>();
+    state().installed->loadStorageRights();
 }
 
 bool OmbRix::isInitialised() { return state().initialised; }
@@ -76,12 +80,16 @@ void OmbRix::showInterstitialAds(rt::DisplayObject*, int) { record("showIntersti
 
 void OmbRix::showMoreGamesApp(rt::DisplayObjectContainer*) { record("showMoreGamesApp"); }
 
-void OmbRix::scanInstalledGames(const std::vector<std::string>&, const std::vector<std::string>&)
-{
-    record("scanInstalledGames");
-}
+void OmbRix::scanInstalledGames(const std::string&, const std::string&) { record("scanInstalledGames"); }
 
-void OmbRix::storageInstalledGames() { record("storageInstalledGames"); }
+StorageInstalledGames* OmbRix::storageInstalledGames() { return state().installed.get(); }
+
+void StorageInstalledGames::loadStorageRights()
+{
+    const bool known = boot::AdvertConsent::hasInstance();
+    m_write = known && boot::AdvertConsent::instance().createPersonalisedAdsSupported();
+    m_read = known && boot::AdvertConsent::instance().selectPersonalisedAdsSupported();
+}
 
 void OmbRix::hndNewWork() { record("hndNewWork"); }
 

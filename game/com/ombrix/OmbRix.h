@@ -15,6 +15,18 @@ class DisplayObjectContainer;
 
 namespace com::ombrix {
 
+// The installed-games store: whether the list may be written and read, from the consent
+// rights as they stand when it (re)reads them.
+class StorageInstalledGames {
+public:
+    void loadStorageRights();
+    bool enabledWrite() const { return m_write; }
+    bool enabledRead() const { return m_read; }
+
+private:
+    bool m_write = false, m_read = false;
+};
+
 class OmbRix {
 public:
     static constexpr const char* MORE_APPS_CLICKED = "moreAppsClicked";
@@ -34,6 +46,7 @@ public:
     // The first call initialises the library; later calls do nothing.
     static void initByEvent();
     static bool isInitialised();
+    static bool inited() { return isInitialised(); }
 
     static void show(const std::string& type, double x, double y, double width, double height,
                      rt::DisplayObjectContainer* parent, double containerX, double containerY, double containerWidth,
@@ -44,8 +57,11 @@ public:
     static void showMoreGamesApp(rt::DisplayObjectContainer* clip);
     // Whether the more-games list is up (it never is here).
     static bool isMoreGamesOpen() { return false; }
-    static void scanInstalledGames(const std::vector<std::string>& appIds, const std::vector<std::string>& keys);
-    static void storageInstalledGames();
+    // The maker's application ids and their game keys, as the consent script gives them;
+    // acts only when both are non-empty.
+    static void scanInstalledGames(const std::string& appIds, const std::string& keys);
+    // The installed-games store, made by initByEvent; null before.
+    static StorageInstalledGames* storageInstalledGames();
     static void hndNewWork();
 
     // Every call so far by name ("init", "initByEvent", "show", ...), in order.

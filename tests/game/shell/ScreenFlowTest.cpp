@@ -190,7 +190,9 @@ TEST(ShellScreens, PlayWithAdSupportGoesOnWhenTheAdFails)
     Shell s(options);
     s.toHomePage();   // Within 7 s of the start: the interstitial is not shown.
     s.harness.tap("root.btnPlay");
-    s.harness.untilLabel("root", "intro", 5);
+    s.harness.step(80);   // The loading screen fills for three seconds first.
+    EXPECT_EQ(s.root->currentLabel(), "page1");
+    s.harness.untilLabel("root", "intro", 15);
     EXPECT_FALSE(s.root->preloaderActive());
     EXPECT_FALSE(s.root->adMob()->hasListener(services::AdMobAsV3::FAILED_LOAD, {s.root, "playHd"}));
 }
