@@ -69,6 +69,11 @@ public:
     // ended. Requests sent from a callback are delivered on a later poll.
     void poll();
 
+    // Waits, in wall time, until no transfer is in flight or `max` has passed. Nothing is
+    // delivered here: the next poll() does that. Runs on a fake clock make each frame's
+    // answers arrive on the next frame whatever the machine's load.
+    void settle(std::chrono::milliseconds max);
+
     bool isPending(HttpRequestId id) const;
     std::size_t pendingCount() const;
 
