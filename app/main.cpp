@@ -9,11 +9,22 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Whether the assets folder holds at least one library file.
+bool hasLibraryFiles(const std::filesystem::path& assetsDir)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(assetsDir / "library", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            return true;
+    return false;
+}
 
 int start(const rt::headless::CommandLine& line)
 {
@@ -43,6 +54,11 @@ int start(const rt::headless::CommandLine& line)
     }
 
     rt::Player player(std::move(options));
+    if (!hasLibraryFiles(player.library().assetsDir())) {
+        std::fprintf(stderr, "qelto-buns: no game assets in %s (expected library/*.json there)\n",
+                     player.library().assetsDir().string().c_str());
+        return rt::headless::kExitFatal;
+    }
     player.library().loadAll();
     // The game's "Main" when it is there, else the runtime's own demo.
     const char* rootClass = player.library().exists("Main") ? "Main" : "RtDemo";

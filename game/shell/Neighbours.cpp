@@ -62,10 +62,12 @@ int levelListLength()
     auto* stores = rt::services().stores;
     if (!stores)
         return kDefaultLength;
+    // A list that is there but empty, or is no list at all, has no records.
     const auto& data = stores->getLocal("rovaredazav")->data();
-    if (auto it = data.find("myObj"); it != data.end() && it->is_array())
-        return int(it->size());
-    return kDefaultLength;
+    auto it = data.find("myObj");
+    if (it == data.end() || it->is_null())
+        return kDefaultLength;
+    return it->is_array() ? int(it->size()) : 0;
 }
 
 } // namespace shell
