@@ -325,6 +325,24 @@ void HttpClient::poll()
     m_impl->isPolling = false;
 }
 
+void HttpClient::settle(std::chrono::milliseconds max)
+{
+    if (m_impl->active.empty())
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + max;
+    while (!m_impl->active.empty() && std::chrono::steady_clock::now() < deadline) {
+        int running = 0;
+        curl_multi_perform(m_impl->multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m_impl->multi, &left)) {
+            if (msg->msg == CURLMSG_DONE)
+                m_impl->finish(msg->easy_handle, msg->data.result);
+        }
+        if (!m_impl->active.empty())
+            curl_multi_poll(m_impl->multi, nullptr, 0, 10, nullptr);
+    }
+}
+
 bool HttpClient::isPending(HttpRequestId id) const { return m_impl->callbacks.contains(id); }
 
 std::size_t HttpClient::pendingCount() const { return m_impl->callbacks.size(); }

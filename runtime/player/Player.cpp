@@ -220,6 +220,8 @@ void Player::step()
     }
     // 2. Timers, then network and loaders.
     m_scheduler->fireDue();
+    if (m_fakeClock)
+        m_http->settle(std::chrono::milliseconds(m_options.settings.getInt("net.timeoutMs", 10000)));
     for (auto& poll : std::vector(m_pollers))
         poll();
     m_mixer->update(m_clock->nowMs());
