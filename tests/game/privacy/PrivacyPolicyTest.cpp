@@ -53,8 +53,10 @@ TEST(PrivacyFacade, NoAnswerRunsTheBuiltInScriptOnThe151stFrame)
 {
     TestServer server;
     server.route("GET", "/consent.php",
-                 {.body = "onStart:' str_country=str_XX; goto=game;'", .delay = std::chrono::milliseconds(20000)});
-    BootRig rig(endpoint(server));
+                 {.body = "onStart:' str_country=str_XX; goto=game;'", .delay = std::chrono::milliseconds(3000)});
+    auto settings = endpoint(server);
+    settings["net"] = {{"headlessWaitMs", 5}};   // Frames go on while the server hangs.
+    BootRig rig(settings);
     rig.start();
     rig.harness.step(1);   // The facade's init; its wait counts from the next frame.
     ASSERT_TRUE(PrivacyPolicy::hasInstance());
