@@ -20,13 +20,23 @@ LocTx sharedLocText()
 namespace {
 
 // Stands in for the framework's effect until it is there: the same scales, without the tween.
-class ElasticStandIn final : public com::drelm::webgame::interfaces::IDispose {
+class ElasticStandIn final : public com::drelm::webgame::interfaces::IDispose,
+                               public std::enable_shared_from_this<ElasticStandIn> {
 public:
     explicit ElasticStandIn(rt::DisplayObject& btn)
         : m_btn(btn.weakAs<rt::DisplayObject>()), m_scaleX(btn.scaleX()), m_scaleY(btn.scaleY())
     {
-        m_over = btn.listen(rt::MouseEvent::ROLL_OVER, [this](rt::Event&) { scale(1.1); });
-        m_out = btn.listen(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { scale(1); });
+    }
+    void attach(rt::DisplayObject& btn)
+    {
+        auto on = [weak = weak_from_this()](double k) {
+            return [weak, k](rt::Event&) {
+                if (auto self = weak.lock())
+                    self->scale(k);
+            };
+        };
+        m_over = btn.listen(rt::MouseEvent::ROLL_OVER, on(1.1));
+        m_out = btn.listen(rt::MouseEvent::ROLL_OUT, on(1));
     }
     void dispose() override
     {
@@ -52,7 +62,9 @@ private:
 
 std::shared_ptr<com::drelm::webgame::interfaces::IDispose> makeElasticBtnHelps(rt::DisplayObject& btn)
 {
-    return std::make_shared<ElasticStandIn>(btn);
+    auto effect = std::make_shared<ElasticStandIn>(btn);
+    effect->attach(btn);
+    return effect;
 }
 
 int levelListLength()

@@ -5,7 +5,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
-#include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace com::ombrix {
 namespace {
@@ -17,7 +18,8 @@ struct State {
     int bannerAlign = 0;
     bool initialised = false;
     std::shared_ptr<StorageInstalledGames> installed;
-    std::vector<std::string> calls;
+    std::map<std::string, int, std::less<>> calls;
+    std::optional<OmbRix::ShowArgs> lastShow;
 };
 
 State& state()
@@ -26,7 +28,14 @@ State& state()
     return *s;
 }
 
-void record(std::string call) { state().calls.push_back(std::move(call)); }
+void record(std::string_view call)
+{
+    auto& calls = state().calls;
+    if (auto it = calls.find(call); it != calls.end())
+        ++it->second;
+    else
+        calls.emplace(std::string(call), 1);
+}
 
 } // namespace
 
@@ -60,10 +69,13 @@ void OmbRix::initByEvent()
 
 bool OmbRix::isInitialised() { return state().initialised; }
 
-void OmbRix::show(const std::string&, double, double, double, double, rt::DisplayObjectContainer*, double, double,
-                  double, double, double)
+void OmbRix::show(const std::string& type, double x, double y, double width, double height,
+                  rt::DisplayObjectContainer* parent, double containerX, double containerY, double containerWidth,
+                  double containerHeight, double thumbSize)
 {
     record("show");
+    state().lastShow = ShowArgs{type, x, y, width, height, parent, containerX, containerY, containerWidth,
+                                containerHeight, thumbSize};
 }
 
 bool OmbRix::hide()
@@ -93,13 +105,14 @@ void StorageInstalledGames::loadStorageRights()
 
 void OmbRix::hndNewWork() { record("hndNewWork"); }
 
-const std::vector<std::string>& OmbRix::calls() { return state().calls; }
-
 int OmbRix::count(const std::string& call)
 {
-    const auto& c = state().calls;
-    return int(std::count(c.begin(), c.end(), call));
+    const auto& calls = state().calls;
+    const auto it = calls.find(call);
+    return it == calls.end() ? 0 : it->second;
 }
+
+const std::optional<OmbRix::ShowArgs>& OmbRix::lastShow() { return state().lastShow; }
 
 const std::string& OmbRix::gameKey() { return state().gameKey; }
 

@@ -5,6 +5,7 @@
 #include "runtime/core/EventDispatcher.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,17 @@ public:
     static StorageInstalledGames* storageInstalledGames();
     static void hndNewWork();
 
-    // Every call so far by name ("init", "initByEvent", "show", ...), in order.
-    static const std::vector<std::string>& calls();
+    // How often each operation was called ("init", "initByEvent", "show", ...): a count per
+    // name, so that a long run keeps no growing record.
     static int count(const std::string& call);
+    // The arguments of the last show().
+    struct ShowArgs {
+        std::string type;
+        double x = 0, y = 0, width = 0, height = 0;
+        const rt::DisplayObjectContainer* parent = nullptr;
+        double containerX = 0, containerY = 0, containerWidth = 0, containerHeight = 0, thumbSize = 0;
+    };
+    static const std::optional<ShowArgs>& lastShow();
     static const std::string& gameKey();
     static void resetForTests();
 
