@@ -67,6 +67,7 @@ constexpr KeyRule kRules[] = {
     {"net.timeoutMs", Kind::Int, 1},
     {"net.maxBodyBytes", Kind::Int, 0},
     {"net.allowPlainHttp", Kind::Bool},
+    {"net.headlessWaitMs", Kind::Int, 0},
     {"boot", Kind::Record},
     {"boot.settleFrames", Kind::Int, 0},
     {"build", Kind::Open},

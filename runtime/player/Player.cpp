@@ -105,6 +105,9 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_files = std::make_unique<FileRoots>(m_dataDir);
     m_mixer = makeMixer(m_options.assetsDir / "sounds", m_options.headless);
     m_http = std::make_unique<HttpClient>(&m_options.settings);
+    // Headless frames outrun the network: a frame with a transfer in flight waits a little.
+    if (m_options.headless)
+        m_http->setTransferWait(std::chrono::milliseconds(m_options.settings.getInt("net.headlessWaitMs", 5)));
     m_tweens = std::make_shared<TweenEngine>(*m_clock);
     m_device = std::make_unique<Device>(m_options.settings);
     if (m_options.headless) {
@@ -217,6 +220,8 @@ void Player::step()
     }
     // 2. Timers, then network and loaders.
     m_scheduler->fireDue();
+    if (m_fakeClock)
+        m_http->settle(std::chrono::milliseconds(m_options.settings.getInt("net.timeoutMs", 10000)));
     for (auto& poll : std::vector(m_pollers))
         poll();
     m_mixer->update(m_clock->nowMs());

@@ -1,5 +1,7 @@
 // The ad manager over the fake ad network, inside a running shell.
+#include "game/boot/BootUp.h"
 #include "game/com/nnetwork/NNetwork.h"
+#include "game/com/privacy/PrivacyPolicy.h"
 #include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
 #include "runtime/core/Clock.h"
@@ -429,6 +431,74 @@ TEST_F(AdMobTest, BannerStripsAndDelayedDestroy)
     ads->setVisibility(true);   // No view any more.
     EXPECT_EQ(stageChildren(), children);
     EXPECT_TRUE(s.harness.log().contains("[AdMob] cant change visibility - do you have an ad loaded?"));
+}
+
+} // namespace
+
+namespace {
+
+void setConsent(const std::string& name, const rt::Value& value)
+{
+    com::privacy::PrivacyPolicy::INS().setGlobalValue(name, value);
+}
+
+TEST_F(AdMobTest, RequestSettingsFollowTheConsentAtEveryLoad)
+{
+    const struct {
+        const char* name;
+        rt::Value rating;
+        int coppaWr, funding, skipFunding;
+        rt::MaxAdContentRating expectedRating;
+        bool npa;
+        const char* line;
+    } rows[] = {
+        {"rating unset keeps T, old consent set-up", "", 0, 0, 0, rt::MaxAdContentRating::T, true,
+         "NPA Old Consent Setup"},
+        {"PG", "PG", 0, 0, 0, rt::MaxAdContentRating::PG, true, "NPA Old Consent Setup"},
+        {"then \"\" keeps PG", "", 0, 0, 0, rt::MaxAdContentRating::PG, true, "NPA Old Consent Setup"},
+        {"X gives unspecified", "X", 0, 0, 0, rt::MaxAdContentRating::Unspecified, true, "NPA Old Consent Setup"},
+        {"world NPA", "G", 1, 0, 0, rt::MaxAdContentRating::G, true, "NPA served for world"},
+        {"funding choice, not skipped: normal", "MA", 0, 1, 0, rt::MaxAdContentRating::MA, false,
+         "normal ads served"},
+        {"funding choice skipped: NPA", "T", 0, 1, 1, rt::MaxAdContentRating::T, true, "NPA Old Consent Setup"},
+    };
+    ASSERT_FALSE(boot::BootUp::instance().isIBA());
+    setConsent("int_coppa_eu", 0);
+    setConsent("int_coppa", 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setConsent("str_content_rating", row.rating);
+        setConsent("int_coppa_wr", row.coppaWr);
+        setConsent("int_fundingchoice", row.funding);
+        setConsent("int_skip_fundingchoice", row.skipFunding);
+        interstitial->loaded = false;
+        const auto loads = interstitial->requests.size();
+        const int lines = s.harness.log().count(row.line);
+        ads->loadInterstitialAd(false, 0, true);
+        ASSERT_EQ(interstitial->requests.size(), loads + 1);
+        EXPECT_EQ(interstitial->requests.back().nonPersonalisedAds, row.npa);
+        const auto& configuration = s.fakes.ads->configurations.back();
+        EXPECT_EQ(configuration.maxAdContentRating, row.expectedRating);
+        EXPECT_EQ(s.harness.log().count(row.line), lines + 1);
+    }
+}
+
+TEST_F(AdMobTest, UnderAgeTagWinsOverChildDirectedAndStaysForTheRun)
+{
+    // The built-in consent marks both; the start's preload was the first request.
+    ASSERT_TRUE(boot::BootUp::instance().isCoppaEU());
+    ASSERT_TRUE(boot::BootUp::instance().isCoppa());
+    auto configuration = s.fakes.ads->configurations.front();
+    EXPECT_EQ(configuration.tagForUnderAgeOfConsent, std::optional<bool>(true));
+    EXPECT_FALSE(configuration.tagForChildDirectedTreatment.has_value());
+    EXPECT_TRUE(s.harness.log().contains("[AdMob] tag for under age for consent ads served"));
+
+    setConsent("int_coppa_eu", 0);
+    interstitial->loaded = false;
+    ads->loadInterstitialAd(false, 0, true);
+    configuration = s.fakes.ads->configurations.back();
+    EXPECT_EQ(configuration.tagForUnderAgeOfConsent, std::optional<bool>(true));
+    EXPECT_EQ(configuration.tagForChildDirectedTreatment, std::optional<bool>(true));
 }
 
 } // namespace

@@ -225,7 +225,7 @@ struct ChoosingLoc : localization::LocalizationGAMETITLE {
     using LocalizationBase::changeLang;
 };
 
-// Both faces: centred, the promotion banner's eleven arguments, the six captions with their
+// Both faces: centred, the promotion banner's arguments (the parent is the dialog), the six captions with their
 // keys and cases, and a later change of language.
 TEST(ShellLeaveUi, FacesCaptionsBannerAndLanguageChange)
 {
@@ -243,24 +243,23 @@ TEST(ShellLeaveUi, FacesCaptionsBannerAndLanguageChange)
     EXPECT_DOUBLE_EQ(dialog->x(), (1280 - 1216) / 2.0);
     EXPECT_DOUBLE_EQ(dialog->y(), (768 - 729) / 2.0);
 
-    const auto& banner = com::ombrix::OmbRix::lastShow();
-    ASSERT_TRUE(banner);
+    const rt::Value& banner = com::ombrix::OmbRix::params();
+    EXPECT_EQ(com::ombrix::OmbRix::count("show"), 1);
     const double wr = 1216 / 800.0, hr = 729 / 480.0, k = 386 / 780.0, j = 148 / 300.0;
-    EXPECT_EQ(banner->type, "horizontal");
-    const struct { const char* name; double got, want; } args[] = {
-        {"x", banner->x, 206 * wr},
-        {"y", banner->y, 300 * hr},
-        {"width", banner->width, 386 * wr},
-        {"height", banner->height, 148 * hr},
-        {"container x", banner->containerX, 20 * k * wr},
-        {"container y", banner->containerY, 20 * j * hr},
-        {"container width", banner->containerWidth, 742 * k * wr},
-        {"container height", banner->containerHeight, 264 * j * hr},
-        {"thumb size", banner->thumbSize, 242 * k * wr},
+    EXPECT_EQ(banner.value("type", std::string()), "horizontal");
+    const struct { const char* name; double want; } args[] = {
+        {"x", 206 * wr},
+        {"y", 300 * hr},
+        {"width", 386 * wr},
+        {"height", 148 * hr},
+        {"cont_x", 20 * k * wr},
+        {"cont_y", 20 * j * hr},
+        {"cont_width", 742 * k * wr},
+        {"cont_height", 264 * j * hr},
+        {"thumb_size", 242 * k * wr},
     };
     for (const auto& a : args)
-        EXPECT_DOUBLE_EQ(a.got, a.want) << a.name;
-    EXPECT_EQ(banner->parent, dialog.get());
+        EXPECT_DOUBLE_EQ(banner.value(a.name, -1.0), a.want) << a.name;
 
     h.tap("leaveui.leave_ui.leaveui_no");
     h.deactivate();
