@@ -2,10 +2,10 @@
 
 #include "game/com/drelm/webgame/interfaces/IDispose.h"
 #include "game/localization/LocalizationGAMETITLE.h"
+#include "game/modes/serving/Tool.h"
 #include "runtime/display/Events.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/TextField.h"
-#include "runtime/storage/StoreManager.h"
 
 namespace shell {
 
@@ -55,19 +55,6 @@ std::shared_ptr<com::drelm::webgame::interfaces::IDispose> makeElasticBtnHelps(r
     return std::make_shared<ElasticStandIn>(btn);
 }
 
-int levelListLength()
-{
-    // The level mode writes the default list on its first read; until then it has two records.
-    constexpr int kDefaultLength = 2;
-    auto* stores = rt::services().stores;
-    if (!stores)
-        return kDefaultLength;
-    // A list that is there but empty, or is no list at all, has no records.
-    const auto& data = stores->getLocal("rovaredazav")->data();
-    auto it = data.find("myObj");
-    if (it == data.end() || it->is_null())
-        return kDefaultLength;
-    return it->is_array() ? int(it->size()) : 0;
-}
+int levelListLength() { return int(modes::serving::Tool::getShareObj().size()); }
 
 } // namespace shell
