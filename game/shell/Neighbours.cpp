@@ -1,6 +1,6 @@
 #include "game/shell/Neighbours.h"
 
-#include "game/com/drelm/webgame/interfaces/IDispose.h"
+#include "game/com/drelm/webgame/gameHelp/ElasticBtnHelps.h"
 #include "game/localization/LocalizationGAMETITLE.h"
 #include "game/modes/serving/Tool.h"
 #include "runtime/display/Events.h"
@@ -17,53 +17,10 @@ LocTx sharedLocText()
               bool toCenter) { LocObject::instance().locText(tf, key, maxLine, setY, toCase, toCenter); };
 }
 
-namespace {
-
-// Stands in for the framework's effect until it is there: the same scales, without the tween.
-class ElasticStandIn final : public com::drelm::webgame::interfaces::IDispose,
-                               public std::enable_shared_from_this<ElasticStandIn> {
-public:
-    explicit ElasticStandIn(rt::DisplayObject& btn)
-        : m_btn(btn.weakAs<rt::DisplayObject>()), m_scaleX(btn.scaleX()), m_scaleY(btn.scaleY())
-    {
-    }
-    void attach(rt::DisplayObject& btn)
-    {
-        auto on = [weak = weak_from_this()](double k) {
-            return [weak, k](rt::Event&) {
-                if (auto self = weak.lock())
-                    self->scale(k);
-            };
-        };
-        m_over = btn.listen(rt::MouseEvent::ROLL_OVER, on(1.1));
-        m_out = btn.listen(rt::MouseEvent::ROLL_OUT, on(1));
-    }
-    void dispose() override
-    {
-        m_over.reset();
-        m_out.reset();
-    }
-
-private:
-    // The listeners are owned here and removed in dispose() or with this object.
-    void scale(double k)
-    {
-        if (auto b = m_btn.lock()) {
-            b->setScaleX(m_scaleX * k);
-            b->setScaleY(m_scaleY * k);
-        }
-    }
-    std::weak_ptr<rt::DisplayObject> m_btn;
-    double m_scaleX, m_scaleY;
-    rt::ListenerHandle m_over, m_out;
-};
-
-} // namespace
-
 std::shared_ptr<com::drelm::webgame::interfaces::IDispose> makeElasticBtnHelps(rt::DisplayObject& btn)
 {
-    auto effect = std::make_shared<ElasticStandIn>(btn);
-    effect->attach(btn);
+    auto effect = com::drelm::webgame::gameHelp::ElasticBtnHelps::create();
+    effect->setData(btn);
     return effect;
 }
 
