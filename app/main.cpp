@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ int start(const rt::headless::CommandLine& line)
     options.dataDir = line.dataDir;
     options.headless = line.headless;
     options.fakeClock = line.headless;
+    // Headless runs keep the player's fixed seed so that scripted runs repeat; a window
+    // draws new customers and orders at every launch.
+    if (!line.headless)
+        options.randomSeed = std::random_device{}();
 
     // The window comes first so that a missing display is reported before anything loads.
     std::unique_ptr<rt::SdlWindow> window;
