@@ -41,8 +41,7 @@ int start(const rt::headless::CommandLine& line)
     options.dataDir = line.dataDir;
     options.headless = line.headless;
     options.fakeClock = line.headless;
-    // Headless runs keep the player's fixed seed so that scripted runs repeat; a window
-    // draws new customers and orders at every launch.
+    // Headless runs replay the same draws for scripts and tests; a player gets new ones each launch.
     if (!line.headless)
         options.randomSeed = std::random_device{}();
 

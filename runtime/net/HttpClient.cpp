@@ -297,7 +297,7 @@ void HttpClient::poll()
                     m_impl->finish(msg->easy_handle, msg->data.result);
             }
             const auto now = std::chrono::steady_clock::now();
-            if (!m_impl->ready.empty() || m_impl->active.empty() || now >= deadline)
+            if (m_impl->active.empty() || now >= deadline)
                 break;
             const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
             int fds = 0;

@@ -92,17 +92,20 @@ TEST(ShellSaveStore, LevellockReadsAnyStoredValueSafely)
     }
 }
 
-// The mode panel's badges: the restaurant's level is at least 1, the level count never -1.
+// The mode panel's badges: the restaurant's level is at least 1; the level count is that of the
+// level list, which is the default (level 1 open) wherever the stored value is no list of records.
 TEST(ShellSaveStore, ModePanelBadgesReadStoredValuesSafely)
 {
+    const rt::Value threeLevels = rt::Value::array({{{"lv", 0}, {"curFrame", 0}}, {{"lv", 1}, {"curFrame", 3}},
+                                                    {{"lv", 2}, {"curFrame", 2}}});
     const struct { rt::Value gameLevel; const char* levelShown; rt::Value levelList; const char* levelsShown; } rows[] = {
-        {5, "5", rt::Value::array({1, 2, 3}), "2"},
-        {1e300, "2147483647", rt::Value::array(), "0"},
-        {-4, "1", rt::Value::object(), "0"},
-        {0, "1", "text", "0"},
-        {"12", "12", 7, "0"},
+        {5, "5", threeLevels, "2"},
+        {1e300, "2147483647", rt::Value::array(), "1"},
+        {-4, "1", rt::Value::object(), "1"},
+        {0, "1", "text", "1"},
+        {"12", "12", 7, "1"},
         {"abc", "1", nullptr, "1"},
-        {rt::Value::array(), "1", rt::Value::array({1}), "0"},
+        {rt::Value::array(), "1", rt::Value::array({1, 2, 3}), "1"},
     };
     for (const auto& row : rows) {
         shelltest::Shell s;
