@@ -101,7 +101,9 @@ public:
     // Set by the owner.
     double popupSize = 1;
     std::function<void()> allFormsClosedFun;   // Called by every "goto=game".
-    std::function<void()> privacyFun;           // Shows the privacy text over the popups.
+    // A press on btnMainPrivacy and the command "goto=privacy" (the privacy text over the
+    // popups); a press on btnMainConsent (the consent settings).
+    std::function<void()> onPrivacyPressed, onConsentPressed;
 
     // IScriptTarget: the display properties and the two buttons and the container.
     rt::DisplayObject* scriptChild(std::string_view name) override;
@@ -132,7 +134,7 @@ private:
     int m_popupNesting = 0;
     bool m_nestingCapped = false;
     int m_cmdDepth = 0;
-    rt::ListenerHandle m_framePass;
+    rt::ListenerHandle m_framePass, m_privacyPress, m_consentPress;
 };
 
 } // namespace com::privacy
