@@ -7,7 +7,6 @@
 #include "runtime/core/Services.h"
 #include "runtime/core/Settings.h"
 #include "runtime/device/Device.h"
-#include "runtime/display/Events.h"
 #include "runtime/library/Library.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLVariables.h"
@@ -173,17 +172,7 @@ void CtrlEU::afterCreate()
     rt::log("CtrEU : showSettings set");
     btnMainConsent = clip("BtnMainConsent", "btnMainConsent");
     btnMainConsent->setScaleX(0);
-    auto weak = weakAs<CtrlEU>();
-    m_privacyPress = btnMainPrivacy->listen(rt::MouseEvent::MOUSE_DOWN, [weak](rt::Event&) {
-        if (auto self = weak.lock())
-            self->toPrivacy();
-    });
-    m_consentPress = btnMainConsent->listen(rt::MouseEvent::MOUSE_DOWN, [weak](rt::Event&) {
-        if (auto self = weak.lock(); self && self->onConsentPressed) {
-            auto call = self->onConsentPressed;
-            call();
-        }
-    });
+    wireButtons();
     m_shadow = clip("McBgCover", "shadow");
     curPopUp = rt::make<VumPopup>();
     curPopUp->setName("curPopUp");
@@ -648,8 +637,8 @@ void CtrlEU::toGame()
 
 void CtrlEU::toPrivacy()
 {
-    if (onPrivacyPressed) {
-        auto call = onPrivacyPressed;
+    if (privacyFun) {
+        auto call = privacyFun;
         call();
     }
 }

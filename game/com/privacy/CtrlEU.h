@@ -101,9 +101,14 @@ public:
     // Set by the owner.
     double popupSize = 1;
     std::function<void()> allFormsClosedFun;   // Called by every "goto=game".
-    // A press on btnMainPrivacy and the command "goto=privacy" (the privacy text over the
-    // popups); a press on btnMainConsent (the consent settings).
-    std::function<void()> onPrivacyPressed, onConsentPressed;
+    std::function<void()> privacyFun;           // Shows the privacy text over the popups.
+
+    // The consent-settings button's press: the ad network's form again (funding choice) or
+    // the popup "popup_parents_flag".
+    void showSettings();
+    // After a settings run of the ad network's form: the installed-games store re-reads its
+    // rights and the rights are logged.
+    void reloadRights(rt::Event& event);
 
     // IScriptTarget: the display properties and the two buttons and the container.
     rt::DisplayObject* scriptChild(std::string_view name) override;
@@ -134,7 +139,9 @@ private:
     int m_popupNesting = 0;
     bool m_nestingCapped = false;
     int m_cmdDepth = 0;
-    rt::ListenerHandle m_framePass, m_privacyPress, m_consentPress;
+    rt::ListenerHandle m_framePass;
+    rt::ListenerHandle m_privacyPress, m_consentPress;   // The two buttons' presses.
+    void wireButtons();
 };
 
 } // namespace com::privacy

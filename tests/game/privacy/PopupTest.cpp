@@ -129,21 +129,17 @@ TEST(ConsentPopups, BooleanAttributesReadTexts)
     EXPECT_TRUE(b->clicked());
 }
 
-TEST(ConsentPopups, PrivacyAndConsentButtonsCallTheOwner)
+TEST(ConsentPopups, PrivacyButtonAndCommandCallTheOwner)
 {
     Popups it;
-    int privacy = 0, consent = 0;
-    it.ctrl->onPrivacyPressed = [&] { ++privacy; };
-    it.ctrl->onConsentPressed = [&] { ++consent; };
+    int privacy = 0;
+    it.ctrl->privacyFun = [&] { ++privacy; };
     EXPECT_EQ(it.ctrl->btnMainConsent->scaleX(), 0);
     EXPECT_EQ(it.ctrl->btnMainPrivacy->name(), "btnMainPrivacy");
     rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, true, 0, 0, true);
     it.ctrl->btnMainPrivacy->dispatchEvent(down);
-    rt::MouseEvent again(rt::MouseEvent::MOUSE_DOWN, true, 0, 0, true);
-    it.ctrl->btnMainConsent->dispatchEvent(again);
     it.ctrl->parse("onStart:'goto=privacy;'");
     EXPECT_EQ(privacy, 2);
-    EXPECT_EQ(consent, 1);
 }
 
 TEST(ConsentPopups, FramesOfAClip)
