@@ -24,7 +24,7 @@ std::string usage()
 {
     return "usage: qelto-buns [--headless] [--frames N] [--input FILE] [--dump-tree FILE|-]\n"
            "                  [--screenshot FILE.png@FRAME]... [--data-dir DIR] [--settings FILE]\n"
-           "                  [--assets DIR]\n"
+           "                  [--assets DIR] [--root CLASS]\n"
            "  --headless          run without a window, as fast as possible\n"
            "  --frames N          frames to run (default 1); with --input, the run goes on\n"
            "                      after the last step until frame N\n"
@@ -34,7 +34,8 @@ std::string usage()
            "  --screenshot F@N    write the stage to F (PNG) after frame N; repeatable\n"
            "  --data-dir DIR      where stores and files are kept\n"
            "  --settings FILE     a JSON file over the built-in settings\n"
-           "  --assets DIR        the assets folder\n";
+           "  --assets DIR        the assets folder\n"
+           "  --root CLASS        start on this library class instead of Main\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error)
@@ -103,6 +104,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return failed(fmt::format("--screenshot: \"{}\" does not end in .png", file));
             line.run.screenshots.push_back({text->substr(0, at), *frame});
             headlessOnly.push_back(name);
+        } else if (name == "--root") {
+            auto text = takeValue();
+            if (!text || text->empty())
+                return failed("--root needs a class name");
+            line.rootClass = *text;
         } else if (name == "--data-dir" || name == "--settings" || name == "--assets") {
             auto text = takeValue();
             if (!text || text->empty())

@@ -1,5 +1,7 @@
 // rt::headless::run on a harness player: exit codes, screenshots and the dump.
 #include "runtime/core/Application.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/Headless.h"
@@ -104,6 +106,22 @@ TEST_F(RunFixture, InputThatIsNoFileSaysSo)
     args.input = h.dataDir() / "none.json";
     EXPECT_EQ(run(h.player(), args), kExitUsage);
     EXPECT_TRUE(h.log().contains("none.json: cannot read the input script: No such file or directory"));
+}
+
+TEST_F(RunFixture, AccelNeedsAnAccelerometer)
+{
+    const std::string script = R"([{"wait": 1}, {"accel": [0, 0, 2]}])";
+    for (bool supported : {false, true}) {
+        services().device->setAccelerometerSupported(supported);
+        h.log().clear();
+        const auto before = h.player().frameCount();
+        HeadlessArgs args;
+        args.input = write("accel.json", script);
+        EXPECT_EQ(run(h.player(), args), supported ? kExitOk : kExitUsage) << supported;
+        // Refused before anything runs.
+        EXPECT_EQ(h.player().frameCount(), before + (supported ? 2 : 0)) << supported;
+        EXPECT_EQ(h.log().contains("step 1: \"accel\" needs a device with an accelerometer"), !supported);
+    }
 }
 
 TEST_F(RunFixture, AppExitEndsTheRunWithItsCode)
