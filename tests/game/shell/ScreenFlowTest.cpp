@@ -52,7 +52,9 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
     const struct {
         const char* button;
         const char* className;
-    } frameworkModes[] = {{"root.level_mc.level1", "GameMain"}, {"root.level_mc.level2", "GameMain1"}};
+        const char* back;
+    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "exit_bt_mc"},
+                          {"root.level_mc.level2", "GameMain1", "placeholder.backBtn"}};
     for (const auto& mode : frameworkModes) {
         s.harness.log().clear();
         s.harness.step(12);   // The panel's entrance has settled.
@@ -64,7 +66,7 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         EXPECT_TRUE(s.harness.log().contains("initFun"));
         EXPECT_TRUE(s.harness.log().contains(std::string("str ") + mode.className));
         EXPECT_TRUE(s.harness.log().contains(std::string("cont_mc [object ") + mode.className + "]"));
-        s.harness.tap(std::string("root.cont_mc.") + mode.className + ".placeholder.backBtn");
+        s.harness.tap(std::string("root.cont_mc.") + mode.className + "." + mode.back);
         EXPECT_EQ(s.root->currentLabel(), "level_select") << mode.className;
         EXPECT_FALSE(s.root->game());
         EXPECT_TRUE(s.harness.log().contains("clear"));
