@@ -93,6 +93,11 @@ void AdMobAsV3::start()
             self->m_adsOn = true;
             self->m_lastActivationMs = rt::getTimer();
             self->dispatch(ACTIVATE_ON);
+            // A request made while ads were off is answered now that the app is back.
+            if (self->m_unanswered) {
+                self->m_unanswered = false;
+                self->sendLater(FAILED_LOAD);
+            }
         }
     });
 }
@@ -185,8 +190,10 @@ void AdMobAsV3::loadInterstitialAd()
 
 void AdMobAsV3::showInterstitialAd(bool)
 {
-    if (!m_adsOn)
+    if (!m_adsOn) {
+        m_unanswered = true;
         return;
+    }
     if (!isSupported() || !m_interstitial) {
         sendLater(FAILED_LOAD);
         return;
@@ -204,8 +211,11 @@ void AdMobAsV3::showInterstitialAd(bool)
 
 void AdMobAsV3::showRewardAd()
 {
-    if (!m_adsOn)
+    if (!m_adsOn) {
+        m_reward = false;
+        m_unanswered = true;
         return;
+    }
     if (!isSupported() || !m_rewarded || !m_rewarded->isLoaded() ||
         rt::getTimer() - m_lastActivationMs <= kRewardQuietMs) {
         m_reward = false;

@@ -46,7 +46,8 @@ public:
     std::string className() const override { return "AdMobAsV3"; }
 
     bool isSupported() const;
-    // Ignored while ads are off (from a deactivation or exit until the next activation).
+    // While ads are off (from a deactivation or exit until the next activation) a request shows
+    // nothing and is answered with "FAILED_LOAD" after the next activation.
     void showInterstitialAd(bool displayLoadMc = false);
     void loadInterstitialAd();
     void showRewardAd();
@@ -69,6 +70,7 @@ private:
     bool m_preload;
     bool m_adsOn = true;
     bool m_reward = false;
+    bool m_unanswered = false;   // A show was asked for while ads were off.
     bool m_networkStarted = false;
     std::int64_t m_lastActivationMs = 0;
     std::shared_ptr<rt::FullScreenAd> m_interstitial, m_rewarded;
