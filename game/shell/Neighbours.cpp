@@ -2,10 +2,10 @@
 
 #include "game/com/drelm/webgame/interfaces/IDispose.h"
 #include "game/localization/LocalizationGAMETITLE.h"
+#include "game/modes/serving/Tool.h"
 #include "runtime/display/Events.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/TextField.h"
-#include "runtime/storage/StoreManager.h"
 
 namespace shell {
 
@@ -55,17 +55,6 @@ std::shared_ptr<com::drelm::webgame::interfaces::IDispose> makeElasticBtnHelps(r
     return std::make_shared<ElasticStandIn>(btn);
 }
 
-int levelListLength()
-{
-    // The level mode writes the default list on its first read; until then it has two records.
-    constexpr int kDefaultLength = 2;
-    auto* stores = rt::services().stores;
-    if (!stores)
-        return kDefaultLength;
-    const auto& data = stores->getLocal("rovaredazav")->data();
-    if (auto it = data.find("myObj"); it != data.end() && it->is_array())
-        return int(it->size());
-    return kDefaultLength;
-}
+int levelListLength() { return int(modes::serving::Tool::getShareObj().size()); }
 
 } // namespace shell

@@ -14,7 +14,11 @@ void registerPlaceholderModes()
     const struct {
         const char* className;
         const char* title;
+<<<<<<< HEAD
     } modes[] = {{"GameMain1", "Burger shop"}};
+=======
+    } modes[] = {{"GameMain", "Story mode"}};
+>>>>>>> main
     auto& registry = rt::ClassRegistry::instance();
     const auto* library = rt::services().library;
     for (const auto& mode : modes) {

@@ -1,9 +1,17 @@
 #pragma once
+<<<<<<< HEAD
 // Stand-ins for the game modes until they are built: the mode object "GameMain1"
 // (registered only when no real class or symbol of that name exists) and the clips placed
 // on the restaurant and photo frames. Each shows its name and a back button ("backBtn"): a
 // mode object leaves through the root's removefun, a frame clip sends the root to the mode
 // panel.
+=======
+// Stand-ins for the game modes until they are built: the mode object "GameMain" (registered
+// only when no real class or symbol of that name exists) and the
+// clips placed on the restaurant and photo frames. Each shows its name and a back button
+// ("backBtn"): a mode object leaves through the root's removefun, a frame clip sends the root
+// to the mode panel.
+>>>>>>> main
 #include "runtime/display/MovieClip.h"
 
 #include <string>

@@ -101,9 +101,13 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_stage->setFrameRate(frameRate());
     m_library = std::make_unique<Library>(m_options.assetsDir);
     m_stores = std::make_unique<StoreManager>(m_dataDir);
+    m_stores->checkWritable();
     m_files = std::make_unique<FileRoots>(m_dataDir);
     m_mixer = makeMixer(m_options.assetsDir / "sounds", m_options.headless);
     m_http = std::make_unique<HttpClient>(&m_options.settings);
+    // Headless frames outrun the network: a frame with a transfer in flight waits a little.
+    if (m_options.headless)
+        m_http->setTransferWait(std::chrono::milliseconds(m_options.settings.getInt("net.headlessWaitMs", 5)));
     m_tweens = std::make_shared<TweenEngine>(*m_clock);
     m_device = std::make_unique<Device>(m_options.settings);
     if (m_options.headless) {
@@ -163,7 +167,7 @@ void Player::setMixer(std::unique_ptr<Mixer> mixer)
 double Player::frameRate() const
 {
     const double fps = m_options.settings.getNumber("frameRate", 30);
-    return fps > 0 && fps <= 240 ? fps : 30;
+    return fps >= 1 && fps <= 120 ? fps : 30;
 }
 
 std::int64_t Player::frameIntervalMs() const { return std::max<std::int64_t>(1, std::int64_t(1000.0 / frameRate() + 0.5)); }
@@ -216,6 +220,8 @@ void Player::step()
     }
     // 2. Timers, then network and loaders.
     m_scheduler->fireDue();
+    if (m_fakeClock)
+        m_http->settle(std::chrono::milliseconds(m_options.settings.getInt("net.timeoutMs", 10000)));
     for (auto& poll : std::vector(m_pollers))
         poll();
     m_mixer->update(m_clock->nowMs());
