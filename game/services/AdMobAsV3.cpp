@@ -169,44 +169,8 @@ bool AdMobAsV3::isSupported() const
 
 double AdMobAsV3::getScreenInche() const
 {
-<<<<<<< HEAD
-    if (!isSupported())
-        return;
-    auto weak = weakAs<AdMobAsV3>();
-    if (boot::BootUp::hasInstance() && boot::BootUp::instance().isInit())
-        startNetwork();
-    else if (boot::BootUp::hasInstance())
-        m_consent = boot::BootUp::instance().listen(boot::BootUp::CONSENT_ACQUIRE, [weak](rt::Event&) {
-            if (auto self = weak.lock()) {
-                self->m_consent.reset();
-                self->startNetwork();
-            }
-        });
-    auto& app = rt::Application::instance();
-    m_deactivate = app.listen(rt::Event::DEACTIVATE, [weak](rt::Event&) {
-        if (auto self = weak.lock())
-            self->m_adsOn = false;
-    });
-    m_exiting = app.listen(rt::Event::EXITING, [weak](rt::Event&) {
-        if (auto self = weak.lock())
-            self->m_adsOn = false;
-    });
-    m_activate = app.listen(rt::Event::ACTIVATE, [weak](rt::Event&) {
-        if (auto self = weak.lock()) {
-            self->m_adsOn = true;
-            self->m_lastActivationMs = rt::getTimer();
-            self->dispatch(ACTIVATE_ON);
-            // A request made while ads were off is answered now that the app is back.
-            if (self->m_unanswered) {
-                self->m_unanswered = false;
-                self->sendLater(FAILED_LOAD);
-            }
-        }
-    });
-=======
     const auto* device = rt::services().device;
     return device ? device->screenInches() : 0;
->>>>>>> main
 }
 
 bool AdMobAsV3::isTablet() const
@@ -349,26 +313,6 @@ void AdMobAsV3::endShow(const char* type)
 
 void AdMobAsV3::failLoad(const std::string& why)
 {
-<<<<<<< HEAD
-    if (auto stage = m_stage.lock(); stage && stage->numChildren() > 0)
-        stage->getChildAt(0)->setProp("preloaderActive", 1);
-}
-
-void AdMobAsV3::loadInterstitialAd()
-{
-    if (m_interstitial && !m_interstitial->isLoaded())
-        (void)m_interstitial->load({});
-}
-
-void AdMobAsV3::showInterstitialAd(bool)
-{
-    if (!m_adsOn) {
-        m_unanswered = true;
-        return;
-    }
-    if (!isSupported() || !m_interstitial) {
-        sendLater(FAILED_LOAD);
-=======
     if (m_showPending) {
         trace("load failed while a show is pending, not reported: " + why);
         return;
@@ -1177,39 +1121,10 @@ void AdMobAsV3::timerHandlerEndDestroyBannerStart(int delay)
                 }
             },
             delay);
->>>>>>> main
         return;
     }
     destroyAd();
     trace("failed starting timerHandlerEndDestroyBannerStart function because the delay is below 1 second");
 }
 
-<<<<<<< HEAD
-void AdMobAsV3::showRewardAd()
-{
-    if (!m_adsOn) {
-        m_reward = false;
-        m_unanswered = true;
-        return;
-    }
-    if (!isSupported() || !m_rewarded || !m_rewarded->isLoaded() ||
-        rt::getTimer() - m_lastActivationMs <= kRewardQuietMs) {
-        m_reward = false;
-        sendLater(FAILED_LOAD);
-        return;
-    }
-    m_reward = false;
-    m_rewarded->show();
-}
-
-void AdMobAsV3::setVisibility(bool)
-{
-    // No banner is ever loaded here.
-    rt::log("[AdMob] cant change visibility - do you have an ad loaded?");
-}
-
-void AdMobAsV3::destroyAd() { dispatch(DESTROY_BANNER); }
-
-=======
->>>>>>> main
 } // namespace services

@@ -78,19 +78,8 @@ public:
     std::string className() const override { return "AdMobAsV3"; }
 
     bool isSupported() const;
-<<<<<<< HEAD
-    // While ads are off (from a deactivation or exit until the next activation) a request shows
-    // nothing and is answered with "FAILED_LOAD" after the next activation.
-    void showInterstitialAd(bool displayLoadMc = false);
-    void loadInterstitialAd();
-    void showRewardAd();
-    bool didReceiveReward() const { return m_reward; }
-    void setVisibility(bool visible);
-    void destroyAd();
-=======
     double getScreenInche() const;
     bool isTablet() const;
->>>>>>> main
 
     // Interstitials.
     void showInterstitialAd(bool displayLoadMc = false);
@@ -134,14 +123,6 @@ public:
 private:
     enum class Slot { None, Video, Interstitial };
 
-<<<<<<< HEAD
-    std::weak_ptr<rt::Stage> m_stage;
-    std::string m_bannerId, m_interstitialId, m_rewardId;
-    bool m_preload;
-    bool m_adsOn = true;
-    bool m_reward = false;
-    bool m_unanswered = false;   // A show was asked for while ads were off.
-=======
     void startNetwork();
     void initialisedHandler();
     void makeInterstitial();
@@ -182,7 +163,6 @@ private:
     std::string _interstitialId, _bannerId, _rewardId, _rewardIntId;
     bool _preloadInterstitial = true;
     std::string _contentRating = "T";
->>>>>>> main
     bool m_networkStarted = false;
     bool m_showPending = false;
     Slot m_slot = Slot::None;

@@ -7,7 +7,7 @@
 #include "game/com/drelm/webgame/utils/FrameUtils.h"
 #include "game/localization/CaptionClips.h"
 #include "game/modes/story/Purchase.h"
-#include "game/modes/story/StoryAds.h"
+#include "game/services/AdIdiom.h"
 #include "game/shell/Main.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scheduler.h"
@@ -272,10 +272,14 @@ void GameMain::readyGame()
 
 void GameMain::kitchenDone()
 {
-    runInterstitial(shell::rootMain(this), {this, "nextStep"}, [weak = weakAs<GameMain>()] {
+    auto next = [weak = weakAs<GameMain>()](bool) {
         if (auto self = weak.lock())
             self->nextStep();
-    });
+    };
+    if (auto* root = shell::rootMain(this))
+        services::runAdIdiom(*root, services::AdKind::Interstitial, {this, "nextStep"}, next);
+    else
+        next(false);
 }
 
 void GameMain::nextStep() { gotoAndStop("startFrame"); }

@@ -4,7 +4,7 @@
 #include "game/localization/LocalizationGAMETITLE.h"
 #include "game/modes/story/GameMain.h"
 #include "game/modes/story/Purchase.h"
-#include "game/modes/story/StoryAds.h"
+#include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
 #include "game/services/RateBoxExample.h"
 #include "game/shell/Main.h"
@@ -167,10 +167,14 @@ void 元件2copy1_699::armPlay()
 
 void 元件2copy1_699::playButfunc1()
 {
-    runInterstitial(shell::rootMain(this), {this, "playHdCover"}, [weak = weakAs<元件2copy1_699>()] {
+    auto done = [weak = weakAs<元件2copy1_699>()](bool) {
         if (auto self = weak.lock())
             self->playHdCover();
-    });
+    };
+    if (auto* root = shell::rootMain(this))
+        services::runAdIdiom(*root, services::AdKind::Interstitial, {this, "playHdCover"}, done);
+    else
+        done(false);
 }
 
 void 元件2copy1_699::playHdCover()

@@ -52,16 +52,10 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
     const struct {
         const char* button;
         const char* className;
-<<<<<<< HEAD
-        const char* back;
-    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "exit_bt_mc"},
-                          {"root.level_mc.level2", "GameMain1", "placeholder.backBtn"}};
-=======
         const char* back;   // Under the mode object.
         int settle;         // Frames before the way back is there.
-    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "placeholder.backBtn", 0},
+    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "exit_bt_mc", 0},
                           {"root.level_mc.level2", "GameMain1", "main.home_bt", 2}};
->>>>>>> main
     for (const auto& mode : frameworkModes) {
         s.harness.log().clear();
         s.harness.step(12);   // The panel's entrance has settled.
@@ -73,10 +67,7 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         EXPECT_TRUE(s.harness.log().contains("initFun"));
         EXPECT_TRUE(s.harness.log().contains(std::string("str ") + mode.className));
         EXPECT_TRUE(s.harness.log().contains(std::string("cont_mc [object ") + mode.className + "]"));
-<<<<<<< HEAD
-=======
         s.harness.step(mode.settle);
->>>>>>> main
         s.harness.tap(std::string("root.cont_mc.") + mode.className + "." + mode.back);
         EXPECT_EQ(s.root->currentLabel(), "level_select") << mode.className;
         EXPECT_FALSE(s.root->game());

@@ -151,20 +151,20 @@ TEST(StoryMode, KitchenDoneReachesTheCooking)
         } else {
             s.harness.tap(G + ".donebut2");
         }
-        s.harness.step();
-        if (end != End::Failed) {
+        if (end != End::Deactivated) {
+            // Muted and busy while the loading screen fills and the ad shows or fails.
+            s.harness.step(30);
             EXPECT_EQ(s.game()->currentLabel(), "level2") << int(end);
             EXPECT_TRUE(s.root->preloaderActive()) << int(end);
+            EXPECT_EQ(s.mixer().globalVolume(), 0) << int(end);
         }
         if (end == End::Dismissed) {
-            EXPECT_EQ(ad->count("show"), 1);
+            ASSERT_TRUE(s.harness.stepUntil([&] { return ad->count("show") == 1; }, 150));
             ad->fireDismissed();
         } else if (end == End::Deactivated) {
-            s.harness.step(10);
-            EXPECT_EQ(s.game()->currentLabel(), "level2") << "a request while away waits for the return";
             s.harness.activate();
         }
-        s.harness.step(2);
+        s.harness.stepUntil([&] { return s.game()->currentLabel() == "startFrame"; }, 150);
         EXPECT_EQ(s.game()->currentLabel(), "startFrame") << int(end);
         EXPECT_FALSE(s.root->preloaderActive()) << int(end);
         EXPECT_EQ(s.mixer().globalVolume(), 1) << int(end);

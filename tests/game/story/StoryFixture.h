@@ -21,7 +21,19 @@ inline const std::string K = G + ".bgMc1";
 
 class Story : public shelltest::Shell {
 public:
-    explicit Story(shelltest::ShellOptions options = {}) : Shell(std::move(options)) { toModePanel(); }
+    // Home page, Play (behind the interstitial's loading screen where ads are supported),
+    // skip, chef 1: the mode panel.
+    explicit Story(shelltest::ShellOptions options = {}) : Shell(options)
+    {
+        toHomePage();
+        harness.tap("root.btnPlay");
+        harness.untilLabel("root", "intro", 300);
+        if (options.adsSupported)
+            harness.step(90);   // The ad manager's cover fades out.
+        harness.tap("root.skipBtn");
+        harness.tap("root.char1");
+        harness.untilLabel("root", "level_select", 10);
+    }
 
     story::GameMain* game() { return harness.findAs<story::GameMain>(G); }
     story::purchaseeecopy_711* shop() { return harness.findAs<story::purchaseeecopy_711>(P); }
