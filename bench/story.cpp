@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -46,7 +48,14 @@ struct Play {
     bool timing = false;
     std::chrono::steady_clock::time_point last;
     double slowestMs = 0, totalMs = 0;
-    int frames = 0;
+    int frames = 0, slowestAt = 0;
+    std::string slowestLabel;
+
+    std::string stageLabel()
+    {
+        auto* g = h.findAs<rt::MovieClip>(G);
+        return g ? g->currentLabel() : "panel";
+    }
 
     Play()
     {
@@ -54,11 +63,19 @@ struct Play {
         fakes.push->supported = false;
         fakes.appRater->supported = false;
         h.player().setFrameSink([this](std::int64_t) {
+            const auto drawStart = std::chrono::steady_clock::now();
             renderer.render(h.stage(), pixels);
             const auto now = std::chrono::steady_clock::now();
+            const double drawMs = std::chrono::duration<double, std::milli>(now - drawStart).count();
             if (timing) {
                 const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-                slowestMs = std::max(slowestMs, ms);
+                if (std::getenv("STORY_BENCH_TRACE") && ms > 3)
+                    std::fprintf(stderr, "frame %d %.2f ms (drawing %.2f) %s\n", frames, ms, drawMs, stageLabel().c_str());
+                if (ms > slowestMs) {
+                    slowestMs = ms;
+                    slowestAt = frames;
+                    slowestLabel = stageLabel();
+                }
                 totalMs += ms;
                 ++frames;
             }
@@ -165,7 +182,10 @@ void BM_StoryModePlayedAndDrawn(benchmark::State& state)
         {
             Play play;
             play.run();
-            slowest = std::max(slowest, play.slowestMs);
+            if (play.slowestMs > slowest) {
+                slowest = play.slowestMs;
+                state.SetLabel("slowest at frame " + std::to_string(play.slowestAt) + " (" + play.slowestLabel + ")");
+            }
             total += play.totalMs;
             frames += play.frames;
         }
