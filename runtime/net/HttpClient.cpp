@@ -297,7 +297,7 @@ void HttpClient::poll()
                     m_impl->finish(msg->easy_handle, msg->data.result);
             }
             const auto now = std::chrono::steady_clock::now();
-            if (!m_impl->ready.empty() || m_impl->active.empty() || now >= deadline)
+            if (m_impl->active.empty() || now >= deadline)
                 break;
             const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
             int fds = 0;
@@ -323,24 +323,6 @@ void HttpClient::poll()
             return;
     }
     m_impl->isPolling = false;
-}
-
-void HttpClient::settle(std::chrono::milliseconds max)
-{
-    if (m_impl->active.empty())
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + max;
-    while (!m_impl->active.empty() && std::chrono::steady_clock::now() < deadline) {
-        int running = 0;
-        curl_multi_perform(m_impl->multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_impl->multi, &left)) {
-            if (msg->msg == CURLMSG_DONE)
-                m_impl->finish(msg->easy_handle, msg->data.result);
-        }
-        if (!m_impl->active.empty())
-            curl_multi_poll(m_impl->multi, nullptr, 0, 10, nullptr);
-    }
 }
 
 bool HttpClient::isPending(HttpRequestId id) const { return m_impl->callbacks.contains(id); }

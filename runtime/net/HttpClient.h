@@ -68,14 +68,9 @@ public:
     // Drives the transfers and runs the callbacks of those that ended, in the order they
     // ended. Requests sent from a callback are delivered on a later poll.
     void poll();
-    // With a transfer in flight and none ended yet, poll() waits up to this long for one to
-    // end (headless and test runs, whose frames outrun the network). 0, the default: never.
+    // With transfers in flight, poll() waits up to this long for all of them to end
+    // (headless and test runs, whose frames outrun the network). 0, the default: never.
     void setTransferWait(std::chrono::milliseconds wait) { m_wait = wait; }
-
-    // Waits, in wall time, until no transfer is in flight or `max` has passed. Nothing is
-    // delivered here: the next poll() does that. Runs on a fake clock make each frame's
-    // answers arrive on the next frame whatever the machine's load.
-    void settle(std::chrono::milliseconds max);
 
     bool isPending(HttpRequestId id) const;
     std::size_t pendingCount() const;

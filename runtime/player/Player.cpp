@@ -105,9 +105,12 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_files = std::make_unique<FileRoots>(m_dataDir);
     m_mixer = makeMixer(m_options.assetsDir / "sounds", m_options.headless);
     m_http = std::make_unique<HttpClient>(&m_options.settings);
-    // Headless frames outrun the network: a frame with a transfer in flight waits a little.
-    if (m_options.headless)
-        m_http->setTransferWait(std::chrono::milliseconds(m_options.settings.getInt("net.headlessWaitMs", 5)));
+    // Headless frames outrun the network: a frame with transfers in flight waits for them. On a
+    // fake clock up to their timeout, so each answer lands on the frame after its request.
+    if (m_options.headless) {
+        const int wait = m_options.fakeClock ? m_options.settings.getInt("net.timeoutMs", 10000) : 5;
+        m_http->setTransferWait(std::chrono::milliseconds(m_options.settings.getInt("net.headlessWaitMs", wait)));
+    }
     m_tweens = std::make_shared<TweenEngine>(*m_clock);
     m_device = std::make_unique<Device>(m_options.settings);
     if (m_options.headless) {
@@ -220,8 +223,6 @@ void Player::step()
     }
     // 2. Timers, then network and loaders.
     m_scheduler->fireDue();
-    if (m_fakeClock)
-        m_http->settle(std::chrono::milliseconds(m_options.settings.getInt("net.timeoutMs", 10000)));
     for (auto& poll : std::vector(m_pollers))
         poll();
     m_mixer->update(m_clock->nowMs());

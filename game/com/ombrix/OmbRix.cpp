@@ -715,6 +715,8 @@ const rt::Value* OmbRix::dataNextLoaded() { return state().dataNextLoaded ? &*st
 int OmbRix::bannerVersion() { return state().bannerVersion; }
 int OmbRix::bannerAlign() { return state().bannerAlign; }
 
+const rt::Value& OmbRix::params() { return state().params; }
+
 const std::vector<std::string>& OmbRix::calls() { return state().calls; }
 
 int OmbRix::count(const std::string& call)

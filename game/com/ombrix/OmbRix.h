@@ -99,6 +99,8 @@ public:
     static const std::string& testEventText();
     static InterstitialAds* interstitialAds();
     static MoreGamesApp* moreGamesApp();
+    // The banner's layout as the last show() kept it ("type", "x", ... "thumb_size"), with the key.
+    static const rt::Value& params();
     // The latest banner lists (null before one): the one shown and the prefetched one.
     static const rt::Value* dataLoaded();
     static const rt::Value* dataNextLoaded();

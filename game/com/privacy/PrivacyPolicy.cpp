@@ -164,7 +164,7 @@ void PrivacyPolicy::init(rt::DisplayObjectContainer* root, int stageWidth, int s
         runStored();
         return;
     }
-    m_agreeUnsetAtInit = getGlobalValue("int_agree").is_null();
+    m_agreeUnsetAtInit = isUnset("int_agree");
     requestScript();
     auto weak = weakAs<PrivacyPolicy>();
     m_wait = 0;
@@ -244,7 +244,7 @@ void PrivacyPolicy::onScriptFailed(const std::string& why)
     if (m_scriptInHand)
         return;
     runBuiltIn();
-    if (getGlobalValue("int_agree").is_null())
+    if (isUnset("int_agree"))
         makeCallbackToServer(false);
 }
 
@@ -344,6 +344,8 @@ std::optional<std::string> PrivacyPolicy::textValue(const std::string& name) con
         return std::nullopt;
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
+
+bool PrivacyPolicy::isUnset(const std::string& name) const { return getGlobalValue(name).is_null(); }
 
 rt::DisplayObject* PrivacyPolicy::btnMainPrivacy() const { return m_ctrl ? m_ctrl->btnMainPrivacy.get() : nullptr; }
 rt::DisplayObject* PrivacyPolicy::btnMainConsent() const { return m_ctrl ? m_ctrl->btnMainConsent.get() : nullptr; }

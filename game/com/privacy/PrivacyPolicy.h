@@ -98,6 +98,8 @@ public:
     // Typed reads for the kit's callers: none when unset (or before init).
     std::optional<int> intValue(const std::string& name) const;
     std::optional<std::string> textValue(const std::string& name) const;
+    // Null or missing (and always before init).
+    bool isUnset(const std::string& name) const;
 
     // Window state, for tests.
     double topLimit() const { return m_top; }

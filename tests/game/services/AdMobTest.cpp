@@ -502,3 +502,69 @@ TEST_F(AdMobTest, UnderAgeTagWinsOverChildDirectedAndStaysForTheRun)
 }
 
 } // namespace
+
+namespace {
+
+struct Reloads {
+    int preloads, rewardLoads;
+};
+
+class WatcherTest : public AdMobTest {
+protected:
+    Reloads count() const
+    {
+        return {interstitial->count("load"), reward->count("load")};
+    }
+    // Nothing loaded, so that each reload asks the network.
+    void emptyAds()
+    {
+        interstitial->loaded = false;
+        reward->loaded = false;
+        reward->fireShown();   // Clears the slot's loaded flag.
+    }
+    static void expectAdded(const Reloads& before, const Reloads& after, int n)
+    {
+        EXPECT_EQ(after.preloads - before.preloads, n);
+        EXPECT_EQ(after.rewardLoads - before.rewardLoads, n);
+    }
+};
+
+TEST_F(WatcherTest, NetworkBackInTheForegroundReloadsOnce)
+{
+    emptyAds();
+    const auto before = count();
+    s.fakes.reachability->setReachable(false);
+    s.fakes.reachability->setReachable(true);
+    expectAdded(before, count(), 1);
+    EXPECT_EQ(s.harness.log().count("[NetworkInfoState] reload admob now"), 1);
+}
+
+TEST_F(WatcherTest, NetworkBackInTheBackgroundWaitsForTheActivation)
+{
+    emptyAds();
+    s.harness.deactivate();
+    const auto before = count();
+    for (int i = 0; i < 2; ++i) {
+        s.fakes.reachability->setReachable(false);
+        s.fakes.reachability->setReachable(true);
+    }
+    expectAdded(before, count(), 0);
+    s.harness.activate();
+    expectAdded(before, count(), 1);
+    EXPECT_EQ(s.harness.log().count("[NetworkInfoState] reload admobActivateBackOn"), 1);
+}
+
+class OfflineStartTest : public WatcherTest {
+protected:
+    OfflineStartTest() { s.fakes.reachability->reachable = false; }
+};
+
+TEST_F(OfflineStartTest, FirstReturnOfTheNetworkReloads)
+{
+    emptyAds();
+    const auto before = count();
+    s.fakes.reachability->setReachable(true);
+    expectAdded(before, count(), 1);
+}
+
+} // namespace
