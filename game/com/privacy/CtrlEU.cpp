@@ -172,6 +172,7 @@ void CtrlEU::afterCreate()
     rt::log("CtrEU : showSettings set");
     btnMainConsent = clip("BtnMainConsent", "btnMainConsent");
     btnMainConsent->setScaleX(0);
+    wireButtons();
     m_shadow = clip("McBgCover", "shadow");
     curPopUp = rt::make<VumPopup>();
     curPopUp->setName("curPopUp");

@@ -103,6 +103,13 @@ public:
     std::function<void()> allFormsClosedFun;   // Called by every "goto=game".
     std::function<void()> privacyFun;           // Shows the privacy text over the popups.
 
+    // The consent-settings button's press: the ad network's form again (funding choice) or
+    // the popup "popup_parents_flag".
+    void showSettings();
+    // After a settings run of the ad network's form: the installed-games store re-reads its
+    // rights and the rights are logged.
+    void reloadRights(rt::Event& event);
+
     // IScriptTarget: the display properties and the two buttons and the container.
     rt::DisplayObject* scriptChild(std::string_view name) override;
 
@@ -132,6 +139,8 @@ private:
     int m_popupNesting = 0;
     int m_cmdDepth = 0;
     rt::ListenerHandle m_framePass;
+    rt::ListenerHandle m_privacyPress, m_consentPress;   // The two buttons' presses.
+    void wireButtons();
 };
 
 } // namespace com::privacy
