@@ -10,6 +10,7 @@
 #include "game/services/NPushNotification.h"
 #include "game/services/RateBoxExample.h"
 #include "game/shell/LeaveUi.h"
+#include "game/shell/PlaceholderModes.h"
 #include "game/shell/SaveStore.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
@@ -93,6 +94,7 @@ Main::Main()
     setProp("rateBox", std::shared_ptr<services::RateBoxExample>());
     // The second store is read when the root is made, before its first frame script.
     setProp("levellock", openSecondStore());
+    registerPlaceholderModes();
 }
 
 Main::~Main()

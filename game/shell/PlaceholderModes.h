@@ -1,12 +1,24 @@
 #pragma once
-// Stand-ins for the clips placed on the restaurant and photo frames until those modes are
-// built: each shows its name and a back button ("backBtn") that sends the root to the mode
-// panel.
+// Stand-ins for the game modes until they are built: mode objects (registered only when no
+// real class or symbol of that name exists; none is left) and the clips placed on the
+// restaurant and photo frames. Each shows its name and a back button ("backBtn"): a mode
+// object leaves through the root's removefun, a frame clip sends the root to the mode panel.
 #include "runtime/display/MovieClip.h"
 
 #include <string>
 
 namespace shell {
+
+void registerPlaceholderModes();
+
+class PlaceholderMode : public rt::MovieClip {
+public:
+    explicit PlaceholderMode(std::string title);
+    void afterCreate() override;
+
+private:
+    std::string m_title;
+};
 
 class FramePlaceholder : public rt::MovieClip {
 public:
