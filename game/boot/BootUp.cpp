@@ -215,7 +215,7 @@ void BootUp::initRoot()
     com::privacy::PlatformPrivacy platform;
     kit.setGlobalValue("str_os", platform.platformOS());
 
-    if (!kit.getGlobalValue("int_agree").is_null())
+    if (!kit.isUnset("int_agree"))
         hndFormsClosed();
 }
 
