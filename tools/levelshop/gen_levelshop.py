@@ -414,7 +414,7 @@ play = [
     child("元件144_969", name="conter2", x=650, y=14),
     child("LsChef", name="charMc", x=1140, y=300),
     child("Symbol19copy31_220", name="fb", x=836, y=372),
-    child("LsPauseBtn", name="btnStop", x=1064, y=24),
+    child("LsPauseBtn", name="btnStop", x=1030, y=24),
     child("元件61_183", name="moreBtn", x=1040, y=678),
     child("元件167_925", name="conter0", x=283, y=470),
 ]
