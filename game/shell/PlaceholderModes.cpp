@@ -60,8 +60,7 @@ void FramePlaceholder::afterCreate()
 
 namespace {
 const bool s_registered = [] {
-    for (const char* name : {"ShellRestaurantPlaceholder", "ShellPhotoPlaceholder"})
-        rt::ClassRegistry::instance().add(name, [] { return rt::make<FramePlaceholder>(); });
+    rt::ClassRegistry::instance().add("ShellPhotoPlaceholder", [] { return rt::make<FramePlaceholder>(); });
     return true;
 }();
 } // namespace

@@ -79,7 +79,11 @@ int runChecked(Player& player, const HeadlessArgs& args)
     });
 
     Driver driver(player);
-    const StepResult result = args.input.empty() ? driver.advance(args.frames.value_or(1)) : driver.run(steps);
+    StepResult result = args.input.empty() ? driver.advance(args.frames.value_or(1)) : driver.run(steps);
+    // With an input, --frames N carries the run on after the last step until frame N.
+    if (!args.input.empty() && args.frames && result.status == StepResult::Status::Done
+        && player.frameCount() < *args.frames)
+        result = driver.advance(int(*args.frames - player.frameCount()));
     player.setFrameSink({});
 
     int code = kExitOk;

@@ -7,6 +7,8 @@
 #include "runtime/headless/Headless.h"
 #include "runtime/testing/Harness.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,6 +66,7 @@ TEST_F(RunFixture, ExitCodes)
         {R"([{"tap": "root.nothing"}])", kExitUnmet, "step 0 (tap): no child \"nothing\""},
         {R"([{"wait": 1}, {"hop": 1}])", kExitUsage, "step 1: unknown step \"hop\""},
         {R"(not json)", kExitUsage, "not valid JSON"},
+        {"[{\"wait\": 1}, {\"tap\": \"\xFF\"}]", kExitUsage, "not valid UTF-8"},
     };
     for (const auto& row : rows) {
         h.log().clear();
@@ -75,6 +78,34 @@ TEST_F(RunFixture, ExitCodes)
                                                       << (h.log().lines().empty() ? "" : h.log().lines().back());
         }
     }
+}
+
+// With an input, --frames carries the run on after the last step, so a later screenshot comes.
+TEST_F(RunFixture, FramesGoOnAfterTheInput)
+{
+    const struct { std::optional<int> frames; std::int64_t ends; int code; } rows[] = {
+        {std::nullopt, 3, kExitUnmet}, {2, 3, kExitUnmet}, {12, 12, kExitOk}};
+    for (const auto& row : rows) {
+        testing::Harness fresh{testing::HarnessOptions::withoutLibrary()};
+        HeadlessArgs args;
+        args.input = write("input.json", R"([{"wait": 3}])");
+        args.frames = row.frames;
+        args.screenshots = {{h.dataDir() / "late.png", 10}};
+        EXPECT_EQ(run(fresh.player(), args), row.code) << row.frames.value_or(-1);
+        EXPECT_EQ(fresh.player().frameCount(), row.ends) << row.frames.value_or(-1);
+        std::filesystem::remove(h.dataDir() / "late.png");
+    }
+}
+
+TEST_F(RunFixture, InputThatIsNoFileSaysSo)
+{
+    HeadlessArgs args;
+    args.input = h.dataDir();
+    EXPECT_EQ(run(h.player(), args), kExitUsage);
+    EXPECT_TRUE(h.log().contains(h.dataDir().string() + ": cannot read the input script: not a regular file"));
+    args.input = h.dataDir() / "none.json";
+    EXPECT_EQ(run(h.player(), args), kExitUsage);
+    EXPECT_TRUE(h.log().contains("none.json: cannot read the input script: No such file or directory"));
 }
 
 TEST_F(RunFixture, AccelNeedsAnAccelerometer)
