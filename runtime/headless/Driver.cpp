@@ -1,5 +1,7 @@
 #include "runtime/headless/Driver.h"
 
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/TreePath.h"
@@ -137,6 +139,14 @@ StepResult Driver::untilLabel(std::string_view path, std::string_view label, int
     return r;
 }
 
+StepResult Driver::accel(double x, double y, double z)
+{
+    auto* device = services().device;
+    if (!device || !device->pushAcceleration(x, y, z))
+        return StepResult::failed("the device has no accelerometer (setting \"device.accelerometer\")");
+    return advance(1);
+}
+
 StepResult Driver::run(const Step& step)
 {
     switch (step.kind) {
@@ -150,6 +160,7 @@ StepResult Driver::run(const Step& step)
     case Step::Kind::Deactivate: return deactivate();
     case Step::Kind::Activate: return activate();
     case Step::Kind::Until: return untilLabel(step.path, step.label, step.frames);
+    case Step::Kind::Accel: return accel(step.acceleration[0], step.acceleration[1], step.acceleration[2]);
     }
     return StepResult::failed("unknown step");
 }

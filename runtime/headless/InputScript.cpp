@@ -1,14 +1,13 @@
 #include "runtime/headless/InputScript.h"
 
 #include "runtime/display/Events.h"
+#include "runtime/storage/AtomicFile.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace rt::headless {
 namespace {
@@ -24,14 +23,48 @@ struct StepError {
 
 int frameCount(const Json& value, std::string_view what)
 {
+    // A whole number written as 1e12 or 30.0 is judged by its range, not called a fraction.
+    constexpr std::int64_t kMost = 1'000'000'000;
+    const auto outOfRange = [&] { fail(fmt::format("{} must be between 0 and {} frames", what, kMost)); };
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || std::trunc(d) != d)
+            fail(fmt::format("{} must be a whole number of frames", what));
+        if (d < 0 || d > double(kMost))
+            outOfRange();
+        return int(d);
+    }
     if (!value.is_number_integer())
         fail(fmt::format("{} must be a whole number of frames", what));
-    constexpr std::int64_t kMost = 1'000'000'000;
     const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t(kMost)
                                                     : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= kMost;
     if (!inRange)
-        fail(fmt::format("{} must be between 0 and {}", what, kMost));
+        outOfRange();
     return int(value.get<std::int64_t>());
+}
+
+// The byte offset of the first byte that is not well-formed UTF-8, or npos.
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > text.size())
+            return i;
+        std::uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return i;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        const bool overlong = (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return i;
+        i += n;
+    }
+    return std::string_view::npos;
 }
 
 Target target(const Json& value, std::string_view what)
@@ -88,6 +121,7 @@ Step parseStep(const Json& object)
         {"release", Step::Kind::Release}, {"drag", Step::Kind::Drag},
         {"key", Step::Kind::Key},     {"deactivate", Step::Kind::Deactivate},
         {"activate", Step::Kind::Activate}, {"until", Step::Kind::Until},
+        {"accel", Step::Kind::Accel},
     };
     const char* key = nullptr;
     Step step;
@@ -159,6 +193,15 @@ Step parseStep(const Json& object)
             fail("\"until\" \"label\" must be a string");
         step.frames = object.contains("max") ? frameCount(object.at("max"), "\"max\"") : kDefaultUntilMax;
         break;
+    case Step::Kind::Accel:
+        if (!value.is_array() || value.size() != 3)
+            fail("\"accel\" must be [x, y, z] in g");
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!value[i].is_number() || !std::isfinite(value[i].get<double>()))
+                fail("\"accel\" must be [x, y, z] of finite numbers");
+            step.acceleration[i] = value[i].get<double>();
+        }
+        break;
     }
     return step;
 }
@@ -186,6 +229,7 @@ const char* kindName(Step::Kind kind)
     case Step::Kind::Deactivate: return "deactivate";
     case Step::Kind::Activate: return "activate";
     case Step::Kind::Until: return "until";
+    case Step::Kind::Accel: return "accel";
     }
     return "?";
 }
@@ -235,6 +279,11 @@ std::optional<std::vector<Step>> parseInputScript(const nlohmann::json& script, 
 
 std::optional<std::vector<Step>> parseInputScript(std::string_view text, std::string* error)
 {
+    if (const auto bad = firstInvalidUtf8(text); bad != std::string_view::npos) {
+        if (error)
+            *error = fmt::format("input script is not valid UTF-8 (byte {})", bad);
+        return std::nullopt;
+    }
     Json script;
     try {
         script = Json::parse(text);
@@ -248,16 +297,20 @@ std::optional<std::vector<Step>> parseInputScript(std::string_view text, std::st
 
 std::optional<std::vector<Step>> loadInputScript(const std::filesystem::path& file, std::string* error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = fmt::format("{}: cannot open the input script", file.string());
+    constexpr std::size_t kMaxScriptBytes = 16u << 20;
+    std::vector<std::uint8_t> bytes;
+    if (const auto ec = readWholeFile(file, bytes, kMaxScriptBytes)) {
+        if (error) {
+            const std::string why = ec == std::errc::invalid_argument ? "not a regular file (a folder?)"
+                                  : ec == std::errc::file_too_large  ? "larger than 16 MiB"
+                                                                     : ec.message();
+            *error = fmt::format("{}: cannot read the input script: {}", file.string(), why);
+        }
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text(bytes.begin(), bytes.end());
     std::string why;
-    auto steps = parseInputScript(std::string_view(text.str()), &why);
+    auto steps = parseInputScript(std::string_view(text), &why);
     if (!steps && error)
         *error = fmt::format("{}: {}", file.string(), why);
     return steps;
