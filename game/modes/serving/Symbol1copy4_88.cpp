@@ -160,6 +160,10 @@ void Symbol1copy4_88::gameFrame()
     tangguoArr = {4, 0, 0, 0, 0};
     mScore = 0;
     Main::timerStop1 = false;
+    // A game frame shown again (back from the help screen) has no run yet.
+    if (timeControlId)
+        rt::clearInterval(timeControlId);
+    timeControlId = 0;
     m_phase = RunPhase::Idle;
     m_startArmed = m_replayArmed = m_nextArmed = m_resumeArmed = m_confirmArmed = false;
     if (auto* chef = childAs<rt::MovieClip>("charMc"))
