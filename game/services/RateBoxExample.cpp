@@ -32,8 +32,9 @@ std::string text(const char* key, const char* fallback)
 
 void setRootBusy(int value)
 {
-    if (auto* stage = rt::services().stage; stage && stage->numChildren() > 0)
-        stage->getChildAt(0)->setProp("preloaderActive", value);
+    if (auto* stage = rt::services().stage)
+        if (auto* root = stage->rootClip())
+            root->setProp("preloaderActive", value);
 }
 
 } // namespace

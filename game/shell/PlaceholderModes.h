@@ -1,9 +1,8 @@
 #pragma once
-// Stand-ins for the game modes until they are built: the mode object "GameMain" (registered
-// only when no real class or symbol of that name exists) and the
-// clip placed on the photo frame. Each shows its name and a back button
-// ("backBtn"): a mode object leaves through the root's removefun, a frame clip sends the root
-// to the mode panel.
+// Stand-ins for the game modes until they are built: mode objects (registered only when no
+// real class or symbol of that name exists; none is left) and the clip placed on the photo
+// frame. Each shows its name and a back button ("backBtn"): a mode object leaves through the
+// root's removefun, a frame clip sends the root to the mode panel.
 #include "runtime/display/MovieClip.h"
 
 #include <string>

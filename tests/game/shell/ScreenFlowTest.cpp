@@ -54,7 +54,7 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         const char* className;
         const char* back;   // Under the mode object.
         int settle;         // Frames before the way back is there.
-    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "placeholder.backBtn", 0},
+    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "exit_bt_mc", 0},
                           {"root.level_mc.level2", "GameMain1", "main.home_bt", 2}};
     for (const auto& mode : frameworkModes) {
         s.harness.log().clear();

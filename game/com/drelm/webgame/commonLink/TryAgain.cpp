@@ -22,7 +22,7 @@ void TryAgain::afterCreate()
     // It sits on the stage, outside the game's root: the text comes through the root's text
     // function, where the game's root (the stage's first child) has one.
     auto* stage = rt::services().stage;
-    auto* root = stage && stage->numChildren() > 0 ? stage->getChildAt(0) : nullptr;
+    auto* root = stage ? stage->rootClip() : nullptr;
     if (auto locTx = localization::rootLocTx(root))
         locTx(childAs<rt::TextField>("txt"), localization::LocalizationGAMETITLE::IDS_TR_TRY_AGAIN, 2, false,
               localization::LocalizationBase::CASE_UP, true);

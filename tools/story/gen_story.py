@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Writes assets/library/story.json: the story mode's clips with their placeholder art.
+
+The long timelines (dirty surfaces, the bin's eight segments, the gauge strips, the bag)
+are generated here frame by frame; the frame numbers, labels and instance names are the
+ones the story mode's code relies on. Run it again after a change; the output is
+deterministic.
+
+    python3 tools/story/gen_story.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art  # noqa: E402
+from art import rect, ell, poly, circle, star  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+OUT = os.path.join(ROOT, "assets", "library", "story.json")
+
+symbols = []
+
+
+def sym(cls, frames=1, children=(), labels=None, actions=None):
+    s = {"class": cls, "frames": frames}
+    if labels:
+        s["labels"] = labels
+    if actions:
+        s["actions"] = actions
+    s["children"] = list(children)
+    symbols.append(s)
+    return s
+
+
+def child(kind, value, name=None, frames=None, **place):
+    c = {}
+    if name:
+        c["name"] = name
+    c[kind] = value
+    if frames is not None:
+        c["frames"] = frames
+    for k, v in place.items():
+        if v is not None:
+            c[k] = round(v, 3) if isinstance(v, float) else v
+    return c
+
+
+def shapes(value, **kw):
+    return child("shape", value, **kw)
+
+
+def use(symbol, **kw):
+    return child("symbol", symbol, **kw)
+
+
+STOP1 = [{"frame": 1, "do": "stop"}]
+W, H = 1280, 768
+
+# --- Pictures as symbols ------------------------------------------------------------------
+
+for i, fn in enumerate(art.FOODS, 1):
+    sym(f"StoryFood{i}", 1, [shapes(fn())])
+for i, fn in enumerate(art.RUBBISH, 1):
+    sym(f"StoryRubbish{i}", 1, [shapes(fn())])
+for i, fn in enumerate(art.TOOLS, 1):
+    sym(f"StoryTool{i}", 1, [shapes(fn())])
+
+sym("StoryChef", 2, [shapes(art.chef("#3D7DD8"), frames=[1, 1]),
+                     shapes(art.chef("#E85D75", "#FFF3D6", "#8E3B12"), frames=[2, 2])], actions=STOP1)
+
+# The ten listed foods, one a frame: the bag's item.
+sym("StoryFoodStrip", 10, [use(f"StoryFood{j}", frames=[j, j]) for j in range(1, 11)], actions=STOP1)
+
+# Praise pop-up: six praise texts, then an empty "end".
+praise_bg = [ell(-20, -20, 280, 120, "#FFFFFF", "#8E44AD", 4), star(250, 0, 22, "#F4D03F"), star(-6, 86, 16, "#F4D03F")]
+sym("StoryPraiseMc", 7, [shapes(praise_bg, frames=[1, 6])] +
+    [child("text", {"text": "", "size": 30, "bold": True, "color": "#8E44AD", "align": "center",
+                    "box": [0, 0, 224, 64], "multiline": True}, name="txt", frames=[k, k], x=8, y=8)
+     for k in range(1, 7)], labels={"end": 7})
+
+# The mode's transition: a white veil that clears.
+sym("StoryMaskAnim", 14, [shapes(rect(0, 0, W, H, "#FFFFFF"), frames=[2, 13],
+                                 keys=[{"frame": f, "alpha": round(1 - (f - 2) / 12, 3)} for f in range(3, 14)])],
+    actions=STOP1 + [{"frame": 14, "do": "stop"}])
+
+sym("StoryExitBtn", 1, [shapes(art.home_icon())])
+
+# --- Supermarket ----------------------------------------------------------------------------
+
+SHELF_Y = [175, 305, 435]
+SHELF_X = [140, 360, 580, 800]
+PAGE1 = [1, 11, 2, 12, 3, 13, 4, 14, 5, 15, 16]
+PAGE2 = [6, 17, 7, 18, 8, 19, 9, 20, 10, 21]
+slots = {}
+for page, items in ((0, PAGE1), (1, PAGE2)):
+    for n, item in enumerate(items):
+        slots[item] = (page * 1000 + SHELF_X[n % 4], SHELF_Y[n // 4])
+
+for c in range(1, 22):
+    sym(f"StoryShelfItem{c}", 2, [use(f"StoryFood{c}", frames=[1, 1]),
+                                  shapes(ell(-40, 30, 80, 14, "#000000", alpha=0.15), frames=[2, 2])], actions=STOP1)
+
+boards = []
+for page in (0, 1):
+    ox = page * 1000
+    boards.append(rect(ox + 20, 90, 960, 400, "#E8C99B", "#8B5A2B", 16, 4))
+    for y in SHELF_Y:
+        boards.append(rect(ox + 30, y + 42, 940, 16, "#A0522D", "#5B3A1E", 4))
+sym("StoryShelf", 1, [shapes(boards)] +
+    [use(f"StoryShelfItem{c}", name=f"toolM{c}", x=slots[c][0], y=slots[c][1], scaleX=1.1, scaleY=1.1)
+     for c in range(1, 22)])
+
+sym("StoryArrowLeft", 1, [shapes(art.arrow_side(-1))])
+sym("StoryArrowRight", 1, [shapes(art.arrow_side(1))])
+
+sym("StoryTick", 2, [shapes(rect(-16, -16, 32, 32, "#FFFFFF", "#5B3A1E", 6)),
+                     shapes(poly([(-12, 0), (-4, 10), (14, -12), (18, -8), (-4, 18), (-16, 4)], "#27AE60"),
+                            frames=[2, 2])], actions=STOP1)
+
+list_rows = []
+for j in range(1, 11):
+    col, row = (j - 1) % 2, (j - 1) // 2
+    x, y = 60 + col * 125, 70 + row * 80
+    list_rows.append(use(f"StoryFood{j}", x=x, y=y, scaleX=0.55, scaleY=0.55))
+    list_rows.append(use("StoryTick", name=f"nn{j}", x=x + 52, y=y + 14))
+sym("StoryListInner", 1, list_rows)
+sym("StoryList", 1, [shapes([rect(0, 0, 260, 440, "#FFFDF0", "#8B5A2B", 18, 4), rect(90, -14, 80, 28, "#B0B7BF", "#5B3A1E", 8)]),
+                     use("StoryListInner", name="ingredientsClip")])
+
+basket_art = [poly([(-120, -30), (120, -30), (96, 70), (-96, 70)], "#D4A15A", "#7A4B1C", 4)] + \
+    [rect(-110 + 22 * i, -24, 4, 88, "#B07B3A") for i in range(1, 10)] + \
+    [rect(-128, -42, 256, 16, "#B07B3A", "#7A4B1C", 8)]
+handle = [poly(art.arc_points(0, -40, 90, 70, 180, 360, 14) + art.arc_points(0, -40, 80, 60, 360, 180, 14), "#B07B3A")]
+things = []
+thing_pos = [(-80, -48), (-40, -56), (0, -60), (40, -56), (80, -48), (-60, -20), (-20, -26), (20, -26), (60, -20), (0, -36)]
+for j in range(1, 11):
+    x, y = thing_pos[j - 1]
+    things.append(use(f"StoryFood{j}", name=f"thing{j}", x=x, y=y, scaleX=0.5, scaleY=0.5))
+sym("Symbol7_767", 1, [use("StoryChef", name="charMc", x=-165, y=-40, scaleX=0.9, scaleY=0.9), shapes(handle)] +
+    things + [shapes(basket_art)])
+
+# Checkout: the cart holds items j on frames 1..j, so each frame shows one item fewer.
+cart_art = [rect(-120, -50, 240, 90, "#BFC9CA", "#566573", 10, 4), rect(-130, -60, 20, 30, "#566573"),
+            circle(-80, 60, 14, "#2C3E50"), circle(80, 60, 14, "#2C3E50")]
+cart_items = []
+for j in range(1, 11):
+    col, row = (j - 1) % 5, (j - 1) // 5
+    cart_items.append(use(f"StoryFood{j}", frames=[1, j], x=-88 + col * 44, y=-50 + row * 40, scaleX=0.42, scaleY=0.42))
+sym("StoryCart", 11, cart_items + [shapes(cart_art)], actions=STOP1)
+
+scanner = [rect(-90, -20, 180, 60, "#34495E", "#1B2631", 10, 3), rect(-60, -14, 120, 20, "#85929E", None, 6)]
+sym("StoryScanner", 11, [shapes(scanner)] +
+    [shapes(rect(-56, -60, 112, 44, "#E74C3C" if f % 2 else "#2ECC71", None, 6, alpha=0.55), frames=[f, f])
+     for f in range(2, 12)], actions=STOP1)
+
+amt_frames = [shapes([rect(-90, -50, 180, 100, "#1B2631", "#85929E", 12, 4)], frames=[1, 14])]
+for k in range(1, 11):
+    amt_frames.append(child("text", {"text": str(k * 3), "size": 44, "bold": True, "color": "#2ECC71", "align": "center",
+                                     "box": [-80, -30, 160, 60]}, frames=[k, k]))
+amt_frames.append(child("text", {"text": "30", "size": 54, "bold": True, "color": "#F4D03F", "align": "center",
+                                 "box": [-80, -36, 160, 70]}, frames=[12, 12]))
+amt_frames.append(shapes([circle(0, 0, 34, "#27AE60"), poly([(-16, 0), (-6, 12), (16, -12), (20, -6), (-6, 20), (-20, 6)], "#FFFFFF")],
+                         frames=[13, 13]))
+sym("StoryAmount", 14, amt_frames, labels={"end": 14})
+
+bag_art = [poly([(-70, -50), (70, -50), (82, 80), (-82, 80)], "#E3C79F", "#8B5A2B", 4),
+           poly(art.arc_points(0, -50, 36, 30, 180, 360, 10) + art.arc_points(0, -50, 28, 22, 360, 180, 10), "#8B5A2B")]
+fall = [{"frame": f, "y": -130 + (f - 2) * 16} for f in range(3, 10)]
+sym("Symbol71_765", 15, [use("StoryFoodStrip", name="nn", frames=[2, 13], y=-130, scaleX=0.6, scaleY=0.6, keys=fall),
+                         use("StoryFoodStrip", name="nn", frames=[14, 15], y=-50, scaleX=0.5, scaleY=0.5),
+                         shapes(bag_art)])
+
+counter_bg = [rect(0, 0, W, H, "#F9E4C8"), rect(0, 470, W, 298, "#B9770E"), rect(0, 460, W, 24, "#7E5109"),
+              rect(40, 90, 220, 300, "#D6EAF8", "#5D6D7E", 10, 3)]
+sym("Symbol72_741", 1, [shapes(counter_bg), use("StoryChef", name="charMc", x=150, y=320, scaleX=1.2, scaleY=1.2),
+                        use("StoryCart", name="backmc", x=330, y=560), use("StoryScanner", name="scann", x=620, y=560),
+                        use("StoryAmount", name="amt", x=620, y=380), use("Symbol71_765", name="basketMc1", x=900, y=560)])
+
+# Target marker: the frame names the target, hitMc is its area.
+marker = [shapes([])]
+targets = {2: (235, 590, 260, 170), 3: (330, 560, 260, 140), 4: (620, 560, 200, 100), 5: (900, 570, 190, 170)}
+marker_children = []
+for f, (cx, cy, w, h) in targets.items():
+    marker_children.append(shapes([rect(cx - w / 2, cy - h / 2, w, h, "#F4D03F", "#F39C12", 20, 4, alpha=0.18)],
+                                  name="hitMc", frames=[f, f]))
+    marker_children.append(shapes(art.arrow_down(), frames=[f, f], x=cx, y=cy - h / 2 - 40))
+sym("StoryMarker", 5, marker_children, actions=STOP1)
+
+proxy = [use(f"StoryFood{c}", frames=[c + 2, c + 2], scaleX=1.1, scaleY=1.1) for c in range(1, 22)]
+proxy += [use(f"StoryFood{k}", frames=[23 + k, 23 + k]) for k in range(1, 11)]
+proxy += [shapes(rect(-30, -30, 60, 60, "#000000", alpha=0.0), name="hitMc")]
+sym("StoryShopProxy", 33, proxy, actions=STOP1)
+
+cross = [circle(0, 0, 60, "#E74C3C", "#FFFFFF", 5), poly([(-30, -22), (-22, -30), (30, 22), (22, 30)], "#FFFFFF"),
+         poly([(22, -30), (30, -22), (-22, 30), (-30, 22)], "#FFFFFF")]
+pop = [{"frame": f, "scaleX": round(0.4 + 0.15 * (f - 2), 2), "scaleY": round(0.4 + 0.15 * (f - 2), 2)} for f in range(3, 7)]
+sym("StoryWrongAnim", 24, [shapes(cross, frames=[2, 23], x=100, y=-50, scaleX=0.4, scaleY=0.4, keys=pop),
+                           use("dde1_790", frames=[2, 23], y=30)], actions=STOP1 + [{"frame": 24, "do": "stop"}])
+
+
+def centred_caption(cls, caption):
+    sym(cls, 1, [use(caption, x=-80, y=-26, scaleX=0.8, scaleY=0.8)])
+
+
+centred_caption("StoryNextBtn", "Symbol99_1023")
+centred_caption("StoryShopDoneBtn", "Symbol68_684")
+
+shop_bg = [rect(0, 0, W, H, "#FCEBD0"), rect(0, 500, W, 268, "#D5B48A"),
+           rect(1000, 0, 280, 500, "#F6DDBA")]
+sym("purchaseeecopy_711", 1, [
+    shapes(shop_bg),
+    shapes(rect(0, 80, 1000, 420, "#FFFFFF"), mask=True),
+    use("StoryShelf", name="tool"),
+    use("StoryArrowLeft", name="ar1", x=50, y=300),
+    use("StoryArrowRight", name="ar2", x=950, y=300),
+    use("StoryList", name="ingredientsClip", x=1005, y=140),
+    use("Symbol7_767", name="basketMc", x=1000, y=590),
+    use("Symbol72_741", name="billingmc"),
+    use("StoryMarker", name="arrMc01"),
+    use("StoryPraiseMc", name="dreamMc", x=520, y=200),
+    use("StoryWrongAnim", name="wrongAnim", x=540, y=230),
+    use("StoryNextBtn", name="nextbut", x=1000, y=720),
+    use("StoryShopDoneBtn", name="donebut", x=1000, y=720),
+    use("StoryShopProxy", name="dragMc", x=2000, y=300),
+], labels={"page1": 1})
+
+# --- Kitchen ------------------------------------------------------------------------------
+
+
+def dirt_blobs(w, h, color="#7E5A3C"):
+    return [ell(w * 0.1, h * 0.2, w * 0.3, h * 0.25, color, alpha=0.8), ell(w * 0.55, h * 0.15, w * 0.3, h * 0.3, color, alpha=0.7),
+            ell(w * 0.3, h * 0.55, w * 0.4, h * 0.3, color, alpha=0.75), ell(w * 0.7, h * 0.6, w * 0.2, h * 0.25, color, alpha=0.8)]
+
+
+def sparkles(w, h):
+    return [star(w * 0.2, h * 0.2, 10, "#FFFFFF"), star(w * 0.8, h * 0.3, 12, "#FFFFFF"), star(w * 0.5, h * 0.8, 9, "#FFFFFF")]
+
+
+def fade_keys(first, last, start=1.0):
+    n = last - first
+    return [{"frame": f, "alpha": round(start * (last - f) / n, 3)} for f in range(first + 1, last + 1)]
+
+
+def glow(w, h, frames):
+    return shapes(rect(-8, -8, w + 16, h + 16, None, "#F4D03F", 16, 5), frames=frames)
+
+
+def scrub_surface(cls, base, w, h, dirt_color="#7E5A3C"):
+    """51 frames: 1 dirty, 2 tool taken, 3..51 scrubbed, 51 clean."""
+    sym(cls, 51, [shapes(base), shapes(dirt_blobs(w, h, dirt_color), frames=[1, 51], keys=fade_keys(2, 51)),
+                  glow(w, h, [2, 50]), shapes(sparkles(w, h), frames=[51, 51])], actions=STOP1)
+
+
+def spray_surface(cls, base, w, h):
+    """75 frames: 1 dirty, 2 ready, 3..25 foam grows, 26 tool taken, 26..75 scrubbed, 75 clean."""
+    foam_grow = [{"frame": f, "scaleX": round(0.2 + 0.8 * (f - 3) / 22, 3), "scaleY": round(0.2 + 0.8 * (f - 3) / 22, 3)}
+                 for f in range(4, 26)]
+    foam_fade = [{"frame": f, "alpha": round((75 - f) / 49, 3)} for f in range(27, 75)]
+    foam = [circle(0, 0, 18, "#FFFFFF", "#AED6F1"), circle(30, 10, 14, "#FFFFFF", "#AED6F1"), circle(-28, 14, 15, "#FFFFFF", "#AED6F1"),
+            circle(10, -24, 12, "#FFFFFF", "#AED6F1")]
+    sym(cls, 75, [shapes(base), shapes(dirt_blobs(w, h), frames=[1, 75], keys=fade_keys(26, 75)),
+                  shapes(foam, frames=[3, 74], x=w / 2, y=h / 2, scaleX=0.2, scaleY=0.2, keys=foam_grow + foam_fade),
+                  glow(w, h, [2, 2]), glow(w, h, [26, 74]), shapes(sparkles(w, h), frames=[75, 75])])
+
+
+plate = lambda: [ell(0, 0, 90, 56, "#FFFFFF", "#7F8C8D", 3), ell(16, 10, 58, 36, None, "#BDC3C7", 2)]
+window = lambda: [rect(0, 0, 170, 130, "#AED6F1", "#FFFFFF", 6, 8), rect(82, 0, 6, 130, "#FFFFFF"), rect(0, 62, 170, 6, "#FFFFFF")]
+rug = lambda: [ell(0, 0, 260, 90, "#C0392B", "#7B241C", 4), ell(30, 14, 200, 62, None, "#F5B041", 3)]
+spot = lambda: [ell(0, 0, 130, 60, "#D7BDE2", None, alpha=0.0)]
+stove = lambda: [rect(0, 0, 150, 40, "#566573", "#212F3D", 6, 3), ell(14, 6, 50, 26, "#212F3D"), ell(86, 6, 50, 26, "#212F3D")]
+fridge = lambda: [rect(0, 0, 170, 370, "#EBF5FB", "#5D6D7E", 14, 4), rect(0, 130, 170, 6, "#5D6D7E"),
+                  rect(140, 40, 10, 60, "#85929E", None, 4), rect(140, 170, 10, 90, "#85929E", None, 4)]
+
+scrub_surface("StorySurfaceRug", rug(), 260, 90, "#5D4037")
+scrub_surface("StorySurfacePlate", plate(), 90, 56, "#A04000")
+scrub_surface("StorySurfaceFloor", spot(), 130, 60, "#6E2C00")
+scrub_surface("StorySurfaceStove", stove(), 150, 40, "#1C1C1C")
+spray_surface("d5_825", window(), 170, 130)
+spray_surface("d6_826", window(), 170, 130)
+spray_surface("d7_827", fridge(), 170, 370)
+
+# The oven: 1 idle, 2 ready, 3 first prompt, 4..33 door opens and cream goes on,
+# 33 second prompt, 34..61 wiped clean.
+oven = [rect(0, 0, 190, 200, "#AAB7B8", "#424949", 12, 4), rect(10, 10, 170, 26, "#717D7E", None, 6),
+        circle(40, 23, 8, "#E74C3C"), circle(80, 23, 8, "#212F3D"), circle(120, 23, 8, "#212F3D")]
+door_open = [{"frame": f, "scaleY": round(1 - 0.7 * (f - 4) / 10, 3)} for f in range(5, 15)]
+cream = [circle(40, 90, 14, "#FDFEFE", "#D5DBDB"), circle(90, 110, 16, "#FDFEFE", "#D5DBDB"), circle(140, 90, 12, "#FDFEFE", "#D5DBDB")]
+cream_in = [{"frame": f, "alpha": round((f - 14) / 19, 3)} for f in range(15, 34)]
+sym("Symbol4_793", 61, [
+    shapes(oven),
+    shapes(rect(16, 48, 158, 132, "#17202A", None, 8), name="hit1"),
+    shapes(dirt_blobs(158, 132, "#4A235A"), x=16, y=48, frames=[1, 61], keys=fade_keys(33, 61)),
+    shapes(cream, frames=[14, 61], alpha=0.0, keys=cream_in + fade_keys(33, 61)),
+    shapes([rect(16, 48, 158, 132, "#7F8C8D", "#424949", 8, 3), rect(60, 60, 70, 8, "#D5DBDB", None, 4)],
+           frames=[1, 14], keys=door_open),
+    glow(190, 200, [2, 60]),
+    shapes(sparkles(190, 200), frames=[61, 61]),
+])
+
+# The bin: eight segments of ten frames; segment k opens at 10k-8 (label "k<k>").
+lid_keys, piece_keys = [], []
+for k in range(1, 9):
+    a = 10 * k - 8
+    lid_keys += [{"frame": a, "rotation": -40, "y": 520}, {"frame": a + 7, "rotation": 0, "y": 540}]
+    piece_keys += [{"frame": a, "y": 430, "alpha": 1}, {"frame": a + 2, "y": 480}, {"frame": a + 4, "y": 540},
+                   {"frame": a + 6, "alpha": 0}]
+bin_body = [poly([(500, 550), (640, 550), (625, 720), (515, 720)], "#27AE60", "#145A32", 4)] + \
+    [rect(530 + 22 * i, 570, 6, 130, "#1E8449") for i in range(4)]
+sym("dustbin_831", 81, [
+    shapes(bin_body),
+    shapes(ell(-20, -20, 40, 40, "#F4D03F", "#7E5109"), x=570, y=430, alpha=0.0, keys=piece_keys),
+    shapes([rect(-76, -16, 152, 20, "#1E8449", "#145A32", 8, 4), rect(-16, -28, 32, 14, "#145A32", None, 6)],
+           x=570, y=540, keys=lid_keys),
+], labels={f"k{k}": 10 * k - 8 for k in range(1, 9)})
+
+# Rubbish: 1 lying, 2 pickable, 3 gone.
+for i in range(1, 9):
+    sym(f"StoryRubbishItem{i}", 3, [use(f"StoryRubbish{i}", frames=[1, 2]),
+                                    shapes(circle(0, 0, 46, None, "#F4D03F", 3), frames=[2, 2])], actions=STOP1)
+
+kitchen_bg = [rect(0, 0, W, 440, "#F3E5C8")] + [rect(0, y, W, 2, "#E5CFA5") for y in range(40, 440, 40)] + \
+    [rect(0, 440, W, 328, "#C9A77C")] + [rect(x, 440, 2, 328, "#B08D5E") for x in range(80, W, 80)] + \
+    [rect(170, 300, 560, 26, "#8B5A2B", "#5B3A1E", 4, 3), rect(180, 326, 540, 114, "#D4A15A", "#8B5A2B", 4, 3),
+     rect(440, 336, 4, 94, "#8B5A2B")]
+rubbish_pos = [(230, 500), (420, 495), (560, 700), (700, 480), (990, 560), (1010, 710), (340, 730), (470, 600)]
+sym("StoryKitchen", 1, [
+    shapes(kitchen_bg),
+    use("d5_825", name="d5", x=300, y=110),
+    use("d6_826", name="d6", x=520, y=110),
+    use("StorySurfacePlate", name="d2", x=230, y=256),
+    use("StorySurfacePlate", name="d3", x=330, y=256),
+    use("StorySurfacePlate", name="d4", x=430, y=256),
+    use("StorySurfaceStove", name="d9", x=560, y=266),
+    use("Symbol4_793", name="d10", x=790, y=240),
+    use("d7_827", name="d11", x=1030, y=120),
+    use("StorySurfaceRug", name="d1", x=170, y=570),
+    use("StorySurfaceFloor", name="d7", x=600, y=530),
+    use("StorySurfaceFloor", name="d8", x=800, y=640),
+] + [use(f"StoryRubbishItem{i}", name=f"p{i}", x=x, y=y) for i, (x, y) in enumerate(rubbish_pos, 1)] + [
+    use("dustbin_831", name="dustBin", x=-666),
+])
+# The floor stains need something to show while dirty.
+for s in symbols:
+    if s["class"] == "StorySurfaceFloor":
+        s["children"][0] = shapes([ell(0, 0, 130, 60, "#C9A77C")])
+
+TOOL_Y = [130 + 70 * i for i in range(9)]
+for n in range(1, 10):
+    sym(f"StoryToolBtn{n}", 2, [shapes(circle(0, 0, 32, "#FFFFFF", "#8B5A2B", 3)), use(f"StoryTool{n}", frames=[1, 1], scaleX=0.7, scaleY=0.7)],
+        actions=STOP1)
+sym("StoryToolShelf", 6, [shapes([rect(12, 86, 116, 648, "#A0522D", "#5B3A1E", 16, 4)])] +
+    [use(f"StoryToolBtn{n}", name=f"tool{n}", x=70, y=TOOL_Y[n - 1]) for n in range(1, 10)], actions=STOP1)
+
+
+def strip(cls, frames):
+    keys = [{"frame": f, "scaleX": round(max(0.002, (f - 1) / (frames - 1)), 4)} for f in range(2, frames + 1)]
+    sym(cls, frames, [shapes(rect(0, 0, 380, 26, "#58D68D", None, 10), scaleX=0.002, keys=keys)])
+
+
+strip("Symbol21copy_835", 50)
+strip("Symbol21copy2_836", 100)
+strip("Symbol21copy3_837", 150)
+strip("Symbol21copy4_838", 200)
+gauge_frame = [rect(0, 0, 400, 46, "#FFFFFF", "#5B3A1E", 22, 4), star(412, 22, 20, "#F4D03F")]
+sym("StoryGauge", 4, [shapes(gauge_frame, frames=[2, 4]),
+                      use("Symbol21copy_835", name="bar", frames=[2, 2], x=10, y=10),
+                      use("Symbol21copy2_836", name="bar", frames=[3, 3], x=10, y=10),
+                      use("Symbol21copy3_837", name="bar", frames=[4, 4], x=10, y=10)], actions=STOP1)
+
+# Arrow hints: 2..10 point at tool 1..9; 12 at the bin; 13 and 14 the oven's prompts.
+hint = []
+for n in range(1, 10):
+    hint.append(shapes([poly([(0, 0), (40, -26), (40, -10), (80, -10), (80, 10), (40, 10), (40, 26)], "#F4D03F", "#7E5109", 3)],
+                       frames=[n + 1, n + 1], x=110, y=TOOL_Y[n - 1]))
+hint.append(shapes(art.arrow_down(), frames=[12, 12], x=144, y=470))
+sym("StoryPromptBtn", 1, [shapes([circle(0, 0, 44, "#F4D03F", "#FFFFFF", 5)]), shapes(art.hand(), x=4, y=10)])
+hint.append(use("StoryPromptBtn", name="bbtn1", frames=[13, 13], x=885, y=330))
+hint.append(use("StoryPromptBtn", name="bbtn1", frames=[14, 14], x=885, y=330))
+sym("StoryArrowHints", 14, hint, actions=STOP1)
+
+proxy = [use(f"StoryRubbish{i}", frames=[i + 1, i + 1]) for i in range(1, 9)]
+proxy += [use(f"StoryTool{n}", frames=[n + 10, n + 10], scaleX=1.2, scaleY=1.2) for n in range(1, 10)]
+proxy += [shapes(rect(-26, -26, 52, 52, "#000000", alpha=0.0), name="hitMc")]
+sym("dragccd2_853", 19, proxy)
+
+# --- Small story clips ----------------------------------------------------------------------
+
+burst = [star(0, 0, 50, "#F4D03F"), circle(0, 0, 20, "#FFFFFF")]
+sym("元件19_420", 18, [shapes(burst, scaleX=0.2, scaleY=0.2,
+                             keys=[{"frame": f, "scaleX": round(0.2 + 0.05 * f, 2), "scaleY": round(0.2 + 0.05 * f, 2),
+                                    "rotation": f * 10} for f in range(2, 19)])])
+whisk = [ell(-40, 0, 80, 40, "#D5D8DC", "#566573", 3), ell(-30, -8, 60, 24, "#FDFEFE")]
+sym("元件2a_288", 30, [shapes(whisk),
+                      shapes([rect(-4, -70, 8, 60, "#7F8C8D"), ell(-14, -20, 28, 30, None, "#7F8C8D", 3)],
+                             keys=[{"frame": f, "rotation": (-20 if f % 10 < 5 else 20)} for f in range(2, 31)])])
+
+cover_bg = [rect(0, 0, W, H, "#FFE8C2"), circle(640, 300, 250, "#FFD08A")]
+sym("元件2copy1_699", 4, [
+    shapes(cover_bg),
+    shapes(art.bun(), x=640, y=230, scaleX=3, scaleY=2),
+    shapes(art.lettuce(), x=640, y=330, scaleX=3.2, scaleY=1),
+    shapes(art.meat(), x=640, y=370, scaleX=3, scaleY=1),
+    shapes([rect(-130, -14, 260, 34, "#C97A2B", "#5B3A1E", 16, 3)], x=640, y=420),
+    use("StoryChef", name="charMc", x=280, y=380, scaleX=1.4, scaleY=1.4),
+    use("Symbol2copy2_22", name="btnPlay1", x=540, y=600),
+    use("RateUsBtn", name="rateus_btn", x=40, y=668),
+])
+
+# --- Cooking stand-in: ten frames of the step container -----------------------------------------
+
+main_bg = [rect(0, 0, W, H, "#FDEBD0"), rect(0, 520, W, 248, "#A9CCE3"), ell(440, 380, 400, 160, "#FFFFFF", "#B3B6B7", 4)]
+sym("Main_252", 10, [shapes(main_bg)], labels={"decor": 10},
+    actions=[{"frame": f, "do": "stop"} for f in range(1, 11)])
+
+# --- The mode object ----------------------------------------------------------------------
+
+sym("GameMain", 6, [
+    use("purchaseeecopy_711", name="purchasemc", frames=[2, 2]),
+    use("StoryKitchen", name="bgMc1", frames=[5, 5]),
+    use("StoryToolShelf", name="toolMc", frames=[5, 5]),
+    use("StoryGauge", name="loadMc", frames=[5, 5], x=440, y=20),
+    use("StoryArrowHints", name="arrowMc", frames=[5, 5]),
+    use("StoryPraiseMc", name="dreamMc1", frames=[5, 5], x=520, y=180),
+    use("Symbol68_684", name="donebut2", frames=[5, 5], x=1040, y=680),
+    use("dragccd2_853", name="dragMc", frames=[5, 5], x=1600, y=300),
+    use("Main_252", name="main", frames=[6, 6]),
+    use("StoryExitBtn", name="exit_bt_mc", x=50, y=44),
+    use("StoryMaskAnim", name="maskanim"),
+], labels={"level1": 2, "level2": 5, "startFrame": 6})
+
+doc = {"symbols": symbols}
+text = "// Generated by tools/story/gen_story.py: the story mode's clips.\n" + json.dumps(doc, ensure_ascii=False, indent=None, separators=(",", ":"))
+# One symbol a line keeps diffs readable.
+text = text.replace('{"class"', '\n{"class"')
+with open(OUT, "w", encoding="utf-8") as f:
+    f.write(text + "\n")
+print(f"wrote {OUT}: {len(symbols)} symbols")
