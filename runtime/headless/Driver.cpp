@@ -147,6 +147,13 @@ StepResult Driver::accel(double x, double y, double z)
     return advance(1);
 }
 
+StepResult Driver::reachable(bool value)
+{
+    if (auto* device = services().device)
+        device->setReachable(value);
+    return advance(1);
+}
+
 StepResult Driver::run(const Step& step)
 {
     switch (step.kind) {
@@ -161,6 +168,7 @@ StepResult Driver::run(const Step& step)
     case Step::Kind::Activate: return activate();
     case Step::Kind::Until: return untilLabel(step.path, step.label, step.frames);
     case Step::Kind::Accel: return accel(step.acceleration[0], step.acceleration[1], step.acceleration[2]);
+    case Step::Kind::Reachable: return reachable(step.reachable);
     }
     return StepResult::failed("unknown step");
 }

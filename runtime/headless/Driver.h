@@ -50,6 +50,8 @@ public:
     // One accelerometer reading (in g) through the device, then one frame. Failed where the
     // device has no accelerometer.
     StepResult accel(double x, double y, double z);
+    // The device's network found or lost (its change event goes out), then one frame.
+    StepResult reachable(bool value);
     StepResult activate();
     // Press at from (one frame), `moves` moves evenly towards to (a frame each), release at to
     // (one frame). Both points are taken when the drag starts.

@@ -121,7 +121,7 @@ Step parseStep(const Json& object)
         {"release", Step::Kind::Release}, {"drag", Step::Kind::Drag},
         {"key", Step::Kind::Key},     {"deactivate", Step::Kind::Deactivate},
         {"activate", Step::Kind::Activate}, {"until", Step::Kind::Until},
-        {"accel", Step::Kind::Accel},
+        {"accel", Step::Kind::Accel}, {"reachable", Step::Kind::Reachable},
     };
     const char* key = nullptr;
     Step step;
@@ -202,6 +202,11 @@ Step parseStep(const Json& object)
             step.acceleration[i] = value[i].get<double>();
         }
         break;
+    case Step::Kind::Reachable:
+        if (!value.is_boolean())
+            fail("\"reachable\" must be true or false");
+        step.reachable = value.get<bool>();
+        break;
     }
     return step;
 }
@@ -230,6 +235,7 @@ const char* kindName(Step::Kind kind)
     case Step::Kind::Activate: return "activate";
     case Step::Kind::Until: return "until";
     case Step::Kind::Accel: return "accel";
+    case Step::Kind::Reachable: return "reachable";
     }
     return "?";
 }

@@ -10,6 +10,7 @@
 //   {"until": {"path": P, "label": L}, "max": N}      frames until clip P shows label L
 //   {"accel": [x, y, z]}                 one accelerometer reading (in g), then one frame;
 //                                        a run on a device without an accelerometer refuses it
+//   {"reachable": true | false}          the network found or lost, then one frame
 //
 // A target T is an instance path ("root.bar_content.loading") or a stage point [x, y].
 #include "runtime/display/Geometry.h"
@@ -32,7 +33,7 @@ using Target = std::variant<std::string, Point>;
 std::string describe(const Target& target);
 
 struct Step {
-    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Deactivate, Activate, Until, Accel };
+    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Deactivate, Activate, Until, Accel, Reachable };
     Kind kind = Kind::Wait;
     int frames = 0;          // Wait: frames; Drag: moves between press and release; Until: the most.
     Target target;           // Tap, Press, Move, Release; Drag: where it starts.
@@ -41,6 +42,7 @@ struct Step {
     std::string path;        // Until: the clip.
     std::string label;       // Until: the label it must show.
     std::array<double, 3> acceleration{};   // Accel: x, y, z in g.
+    bool reachable = true;   // Reachable.
 };
 
 const char* kindName(Step::Kind kind);

@@ -4,6 +4,7 @@
 #include "game/boot/BootUp.h"
 #include "game/com/ombrix/InterstitialAds.h"
 #include "game/com/ombrix/MoreGamesApp.h"
+#include "game/com/ombrix/extension/Ombrix.h"
 #include "game/com/ombrix/localization/LocOMBRIX.h"
 #include "game/com/ombrix/utils/Data.h"
 #include "game/com/ombrix/utils/Path.h"
@@ -246,7 +247,12 @@ void sendGetAuth()
         deviceId = boot::BootUp::instance().trackingId();
     const auto advertiser = boot::BootUp::hasInstance() ? boot::BootUp::instance().advertiserId() : std::nullopt;
     OmbRix::debugLog(std::string("Advertiser Id : ") + (advertiser ? "***" : "null"));
-    OmbRix::debugLog("Device Id : ***");
+    try {
+        const std::string id = extension::Ombrix::service().uniqueId();
+        OmbRix::debugLog(std::string("Device Id : ") + (id.empty() ? "" : "***"));
+    } catch (const std::exception& e) {
+        OmbRix::debugLog(std::string("Device Id : ") + e.what());
+    }
     OmbRix::debugLog("UDID : " + std::string(s.udid.empty() ? "" : "***"));
     bool install = false;
     if (storageSupported()) {
@@ -492,6 +498,11 @@ void OmbRix::initWithData(const std::string& gameKey, int bannerVersion, int ban
             plugins->reachability->listen(rt::Event::NETWORK_CHANGE, [](rt::Event&) { hndNewWork(); }));
     else
         log("ERROR:: could not instantiate hndNewWork");
+    try {
+        extension::Ombrix::init();
+    } catch (const std::exception& e) {
+        debugLog(std::string("ERROR::") + e.what());
+    }
     s.moreGameListloaded = -1;
     startMoreGamesTimer();
     auto& app = rt::Application::instance();
@@ -740,6 +751,7 @@ void OmbRix::resetForTests()
             http->cancel(id);
     s = State{};
     DISPACHER().removeAllListeners();
+    extension::Ombrix::resetForTests();
 }
 
 } // namespace com::ombrix

@@ -269,6 +269,18 @@ TEST(ConsentText, LinkButtonCoversTheLabel)
     EXPECT_EQ(t->btn(), nullptr);
 }
 
+TEST(ConsentText, LinkButtonFollowsTheFieldsWidth)
+{
+    OnePopup it("txt_t:{text:'Please read the words before <a onPress=[int_x=1;]>more</a> here' width:'900' height:'80'}");
+    auto* t = it.find<VumText>("root.curPopUp.txt_t");
+    ASSERT_NE(t->btn(), nullptr);
+    const auto first = *t->tf()->getCharBoundaries(29);
+    EXPECT_DOUBLE_EQ(t->btn()->x(), first.x);
+    EXPECT_DOUBLE_EQ(t->btn()->y(), first.y);
+    it.harness.tap("root.curPopUp.txt_t.btn");
+    EXPECT_EQ(val(*it.ctrl, "int_x"), "1");
+}
+
 TEST(ConsentText, PressOrder)
 {
     {

@@ -23,10 +23,11 @@ TEST(InputScript, ParsesEveryKindOfStep)
         {"activate": true},
         {"until": {"path": "root.bar", "label": "home"}, "max": 90},
         {"until": {"path": "root", "label": ""}},
-        {"accel": [0.5, -2, 1]}
+        {"accel": [0.5, -2, 1]},
+        {"reachable": false}
     ])"), nullptr);
     ASSERT_TRUE(steps);
-    ASSERT_EQ(steps->size(), 13u);
+    ASSERT_EQ(steps->size(), 14u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Step::Kind::Wait);
     EXPECT_EQ(s[0].frames, 3);
@@ -52,6 +53,8 @@ TEST(InputScript, ParsesEveryKindOfStep)
     EXPECT_EQ(s[11].frames, kDefaultUntilMax);
     EXPECT_EQ(s[12].kind, Step::Kind::Accel);
     EXPECT_EQ(s[12].acceleration, (std::array<double, 3>{0.5, -2, 1}));
+    EXPECT_EQ(s[13].kind, Step::Kind::Reachable);
+    EXPECT_FALSE(s[13].reachable);
 }
 
 TEST(InputScript, KeyNames)
@@ -108,6 +111,7 @@ TEST(InputScript, BadScriptsSayWhichStepAndWhy)
         {R"([{"accel": [1, 2, "3"]}])", "step 0: \"accel\" must be [x, y, z] of finite numbers"},
         {R"([{"accel": {"x": 1}}])", "step 0: \"accel\" must be [x, y, z]"},
         {R"([{"accel": [1, 2, 3], "wait": 1}])", "step 0: one step holds both"},
+        {R"([{"reachable": "no"}])", "step 0: \"reachable\" must be true or false"},
     };
     for (const auto& row : rows) {
         std::string error;
