@@ -315,13 +315,15 @@ hint_keys = [{"frame": f, "y": 8 * math.sin(f / 12 * 2 * math.pi)} for f in rang
 sym("LsHand", [shape([P([(0, 0), (-14, 24), (-6, 24), (-6, 48), (6, 48), (6, 24), (14, 24)], "#FFFFFF", "#E65100", 3)])])
 sym("LsTapHint", [child("LsHand", keys=[{"frame": f, "y": round(-10 * abs(math.sin(f / 12 * math.pi)), 2)} for f in range(2, 13)])], frames=12)
 
-# The countdown switch (frame 1 on, frame 2 off) and the lock over it.
+# The countdown switch (frame 1 on, frame 2 off) and the lock over it; the switch's button is
+# an invisible clip over its face.
+sym("LsSwitchHit", [shape([E(0, 0, 84, 84, "#FFFFFF", fa=0.01)])])
 sym("Symbol81_1013", [
     shape([E(0, 0, 84, 84, "#43A047", "#FFFFFF", 4)], frames=[1, 1]),
     shape([E(0, 0, 84, 84, "#90A4AE", "#FFFFFF", 4)], frames=[2, 2]),
     child("LsIconClock", x=42, y=42, scaleX=0.9, scaleY=0.9),
     shape([P([(14, 22), (22, 14), (70, 62), (62, 70)], "#E53935", "#FFFFFF", 2)], frames=[2, 2]),
-    shape([E(0, 0, 84, 84, "#FFFFFF", fa=0.01)], name="timerMc"),
+    child("LsSwitchHit", name="timerMc"),
 ], frames=2)
 sym("LsLocker", [shape([E(0, 0, 92, 92, "#37474F", "#FFD54F", 4, fa=0.88)]), child("LsIconLock", x=46, y=52, scaleX=0.9, scaleY=0.9),
                  child("LsIconVideo", x=72, y=20, scaleX=0.6, scaleY=0.6)])
