@@ -59,6 +59,34 @@ tool 8; moves 2 "$K.d11"; add '{"wait": 90}'
 tool 9; moves 52 "$K.d11"; add '{"wait": 110}'
 add "{\"tap\": \"$G.donebut2\"}"
 add "{\"until\": {\"path\": \"$G\", \"label\": \"startFrame\"}, \"max\": 10}"
+add '{"wait": 5}'
+M="$G.main"
+next_step() { add '{"wait": 15}'; add "{\"tap\": \"$M.outMenu.btnNext\"}"; add '{"wait": 3}'; }
+cuts() {   # cuts CLIP ROWS CUTS ROWWAIT: hold each cut hotspot of each row
+  local r c
+  for ((r = 0; r < $2; r++)); do
+    for ((c = 0; c < $3; c++)); do
+      add "{\"press\": \"$M.$1.cut\"}"; add '{"wait": 5}'; add "{\"release\": \"$M.$1.cut\"}"; add '{"wait": 3}'
+    done
+    add "{\"wait\": $4}"
+  done
+}
+drag_to() { add "{\"drag\": {\"from\": \"$M.stepMC.$1\", \"to\": \"$M.stepMC.$2\", \"frames\": 3}}"; add "{\"wait\": $3}"; }
+cuts step1Main 3 7 45; next_step
+cuts stepMC 3 4 45; next_step
+cuts stepMC 2 8 45; next_step
+cuts stepMC 3 1 65; next_step
+for g in a:50 b:56 c:56 d:18 e:20; do
+  add "{\"tap\": \"$M.stepMC.${g%%:*}\"}"; add "{\"tap\": \"$M.stepMC.bowl\"}"; add "{\"wait\": ${g##*:}}"
+done
+next_step
+drag_to a bowl 65; drag_to b bowl 65; drag_to c bowl 85; next_step
+drag_to a bowl 105; drag_to a1 b1 2; drag_to a2 b2 155; drag_to c1 d1 2; drag_to c2 d2 180; next_step
+for g in a b c d e ba bb a2 b2 c2 d2 e2 ba2 bb2 aa1 bb1 aa2; do drag_to "$g" bowl 17; done
+drag_to bbb2 bowl 35; next_step
+for k in 1 2 3 4; do drag_to "a$k" "b$k" 15; done
+next_step
+add "{\"until\": {\"path\": \"$M\", \"label\": \"decor\"}, \"max\": 10}"
 add '{"wait": 10}'
 add "{\"tap\": \"$G.exit_bt_mc\"}"
 add '{"until": {"path": "root", "label": "level_select"}, "max": 10}'
@@ -91,7 +119,7 @@ if grep -q 'GameMain' "$work/tree.txt"; then echo "a mode object is left:"; grep
 for bad in 'no frame label' 'missing sound'; do
   if grep -q "$bad" "$work/log"; then echo "log has \"$bad\":"; grep "$bad" "$work/log"; exit 1; fi
 done
-for step in 'getClassNameByStep 0' 'Finish...'; do
+for step in 'getClassNameByStep 0' 'Finish...' 'getClassNameByStep 8' 'getClassNameByStep 9'; do
   grep -qF "$step" "$work/log" || { echo "log lacks \"$step\""; grep -v '^ ' "$work/log" | tail -n 30; exit 1; }
 done
 store="$work/data/stores/Qelto-Buns-Android-Game.json"

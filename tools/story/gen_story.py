@@ -407,11 +407,169 @@ sym("元件2copy1_699", 4, [
     use("RateUsBtn", name="rateus_btn", x=40, y=668),
 ])
 
-# --- Cooking stand-in: ten frames of the step container -----------------------------------------
+# --- Cooking: the step container and the nine step clips ---------------------------------------
 
-main_bg = [rect(0, 0, W, H, "#FDEBD0"), rect(0, 520, W, 248, "#A9CCE3"), ell(440, 380, 400, 160, "#FFFFFF", "#B3B6B7", 4)]
-sym("Main_252", 10, [shapes(main_bg)], labels={"decor": 10},
-    actions=[{"frame": f, "do": "stop"} for f in range(1, 11)])
+sym("StoryFace", 3, [shapes([circle(-14, 0, 5, "#2C3E50"), circle(14, 0, 5, "#2C3E50"),
+                             poly(art.arc_points(0, 14, 14, 10, 0, 180, 8), "#C0392B")], frames=[1, 2]),
+                     shapes([circle(-14, 0, 5, "#2C3E50"), circle(14, 0, 5, "#2C3E50"),
+                             poly(art.arc_points(0, 26, 14, 10, 180, 360, 8), "#C0392B")], frames=[3, 3])],
+    actions=STOP1)
+
+
+def faceless_chef(body, hat="#FFFFFF", hair="#5B3A1E"):
+    return art.chef(body, hat, hair)[:6]
+
+
+sym("StoryCookChef", 2, [shapes(faceless_chef("#3D7DD8"), frames=[1, 1]),
+                         shapes(faceless_chef("#E85D75", "#FFF3D6", "#8E3B12"), frames=[2, 2]),
+                         use("StoryFace", name="mc")], actions=STOP1)
+
+BOARD = [rect(360, 380, 560, 220, "#D4A15A", "#7A4B1C", 24, 4), rect(380, 400, 520, 180, "#E0B676", None, 18)]
+
+
+def stir_set():
+    return [use("StoryHint", name="whirlMC", visible=False), use("StoryHint", name="stepProgressBar", visible=False),
+            use("StoryHint", name="showCircle", visible=False)]
+
+
+sym("StoryHint", 10, [shapes(art.hand(), keys=[{"frame": f, "y": (0 if f % 5 < 3 else 8)} for f in range(2, 11)])])
+sym("StoryHintPulse", 1, [use("StoryHint", name="pl")])
+sym("StoryHintPulse5", 1, [child("symbol", "StoryHintPulseInner", name="pl")])
+sym("StoryHintPulseInner", 1, [use("StoryHint", name="pl1")])
+sym("StoryKnife", 1, [shapes([rect(-10, -120, 20, 50, "#6B4226", "#3B2414", 8, 2),
+                              poly([(-16, -72), (16, -72), (12, 10), (-16, 0)], "#D9DDE3", "#6E7781", 2)])])
+
+
+def cut_row(cls, frames, food, cuts, cut_frames, knife=True, scale=3.0):
+    """One row of a cutting step: the food on the board, a hold-to-cut hotspot on each cut
+    frame, a slice line from the frame after each cut on."""
+    kids = [shapes(BOARD), shapes(food(), x=640, y=490, scaleX=scale, scaleY=scale * 0.75)]
+    span = 100 * scale / 3
+    xs = [640 - span + 2 * span * (k + 1) / (cuts + 1) for k in range(cuts)]
+    for k, f in enumerate(cut_frames):
+        kids.append(shapes(rect(xs[k] - 3, 420, 6, 140, "#FFFFFF", "#7A4B1C", 2, 2), frames=[f + 1, frames]))
+        kids.append(use("StageCut1", name="cut", frames=[f, f], x=xs[k] - 20, y=410, scaleX=0.25, scaleY=1.4))
+    if knife:
+        kids.append(use("StoryKnife", name="knif", x=640, y=300))
+    sym(cls, frames, kids + stir_set())
+
+
+cut_row("Step1Main", 20, art.tomato, 7, [2, 4, 6, 8, 10, 12, 14])
+cut_row("元件10_299", 12, art.onion, 4, [2, 4, 7, 9])
+cut_row("元件11_301", 20, art.lettuce, 8, [2, 3, 4, 5, 6, 7, 8, 9])
+cut_row("元件12_303", 27, art.cheese, 1, [2], knife=False)
+
+
+def goods_clip(cls, frames, goods, labels, target_pos=(520, 420), extra=(), hints=("handsIndex1", "handsIndex2"),
+               shadows=True, content=()):
+    """A put-down step: goods with shadows around a bowl; the bowl's box starts at its origin."""
+    bowl = [ell(0, 20, 240, 120, "#ECF0F1", "#7F8C8D", 4), ell(16, 30, 208, 50, "#BFC9CA")]
+    kids = [shapes([rect(0, 560, W, 208, "#A9CCE3")]), use("StoryBowl", name="bowl", x=target_pos[0], y=target_pos[1])]
+    kids += list(content)
+    for name, (x, y, food) in goods.items():
+        if shadows:
+            kids.append(shapes(ell(-40, 34, 80, 16, "#000000", alpha=0.2), name=name + "_shadow", x=x, y=y))
+        kids.append(use(f"StoryFood{food}", name=name, x=x, y=y))
+    for h in hints:
+        kids.append(use("StoryHint", name=h, x=target_pos[0] + 120, y=target_pos[1] - 40))
+    kids += list(extra)
+    sym(cls, frames, kids, labels=labels)
+
+
+sym("StoryBowl", 1, [shapes([ell(0, 20, 240, 120, "#ECF0F1", "#7F8C8D", 4), ell(16, 30, 208, 50, "#BFC9CA")])])
+
+
+def in_bowl(food, frame_from, frames, dx):
+    return use(f"StoryFood{food}", frames=[frame_from, frames], x=640 + dx, y=470, scaleX=0.6, scaleY=0.6)
+
+
+# Step 4: tap a good, tap the bowl, five times.
+g4 = {"a": (200, 260, 5), "b": (330, 220, 8), "c": (460, 200, 6), "d": (870, 200, 12), "e": (1000, 260, 4)}
+l4 = {"step1": 1, "step2": 44, "step3": 97, "step4": 150, "step5": 165}
+extra4 = [use("StoryHintPulse", name=f"explain{k}", x=150 + 60 * k, y=120) for k in range(1, 5)]
+extra4 += [use("StoryHintPulse5", name="explain5", x=450, y=120), use("StoryHint", name="handMC2", x=760, y=380)]
+extra4 += [use("StoryHint", name=f"handMC{n}", x=g4[n][0] + 30, y=g4[n][1] - 70) for n in "abcde"]
+extra4 += [use("StoryIndexBox", name="IndexBox", x=1120, y=120), use("StoryHint", name="bind0", visible=False)]
+sym("StoryIndexInner", 5, [use(f"StoryFood{f}", frames=[k, k], scaleX=0.8, scaleY=0.8)
+                           for k, f in enumerate([5, 8, 6, 12, 4], 1)], actions=STOP1)
+sym("StoryIndexBox", 1, [shapes(rect(-60, -60, 120, 120, "#FFFFFF", "#8B5A2B", 16, 4)), use("StoryIndexInner", name="indexMC")])
+goods_clip("元件16_310", 175, g4, l4, extra=extra4 + stir_set(), hints=(),
+           content=[in_bowl(f, l4[f"step{k}"] + 1, 175, -60 + 30 * (k - 1)) for k, f in enumerate([5, 8, 6, 12, 4], 1)])
+
+# Step 5: drag three goods into the pan.
+g5 = {"a": (220, 260, 5), "b": (640, 200, 6), "c": (1060, 260, 1)}
+l5 = {"step1": 1, "step2": 60, "step3": 122}
+goods_clip("元件35_353", 200, g5, l5, extra=stir_set(),
+           content=[in_bowl(f, l5[f"step{k}"] + 1, 200, -40 + 40 * (k - 1)) for k, f in enumerate([5, 6, 1], 1)])
+
+# Step 6: a into the bowl, then two patties and two buns onto their places.
+sym("StoryPanSpot", 2, [shapes(circle(0, 0, 50, "#566573", "#212F3D", 4)), use("StoryFood5", frames=[1, 1], scaleX=0.8, scaleY=0.8),
+                        use("StoryFood1", frames=[2, 2], scaleX=0.9, scaleY=0.9)], actions=STOP1)
+drops6 = [use("StoryPanSpot", name=n, x=x, y=y, alpha=0.4) for n, x, y in
+          [("b1", 540, 660), ("b2", 740, 660), ("d1", 330, 660), ("d2", 950, 660)]]
+g6 = {"a": (220, 250, 7), "a1": (420, 200, 5), "a2": (560, 200, 5), "c1": (860, 200, 1), "c2": (1000, 200, 1)}
+l6 = {"step1": 1, "step2": 100, "step3": 250}
+goods_clip("元件45_364", 420, g6, l6, extra=drops6)
+for s_ in symbols:
+    if s_["class"] == "元件45_364":
+        for c in s_["children"]:
+            if c.get("name") in ("a1_shadow", "a2_shadow", "c1_shadow", "c2_shadow"):
+                c.clear()
+        s_["children"] = [c for c in s_["children"] if c]
+
+# Step 7: eighteen goods onto the plate, one after the other.
+names7 = ["a", "b", "c", "d", "e", "ba", "bb", "a2", "b2", "c2", "d2", "e2", "ba2", "bb2", "aa1", "bb1", "aa2", "bbb2"]
+labels7 = ["step1", "step2", "step3", "step4", "step5", "step6", "step7", "step21", "step22", "step23", "step24",
+           "step25", "step26", "step27", "stepA1", "stepB1", "stepA2", "stepB2"]
+frames7 = [1, 17, 33, 49, 65, 81, 97, 113, 129, 145, 161, 177, 193, 209, 225, 241, 257, 273]
+foods7 = [1, 5, 4, 2, 3, 6, 9, 1, 5, 4, 2, 3, 6, 9, 7, 10, 7, 10]
+g7 = {}
+for k, n in enumerate(names7):
+    col, row = k % 9, k // 9
+    g7[n] = (100 + col * 130, 215 + row * 135, foods7[k])
+goods_clip("元件57_384", 300, g7, dict(zip(labels7, frames7)), target_pos=(520, 470), shadows=False,
+           content=[use(f"StoryFood{foods7[k]}", frames=[frames7[k] + 1, 300], x=640, y=560 - 4 * k, scaleX=1.2, scaleY=0.5)
+                    for k in range(18)])
+for s_ in symbols:
+    if s_["class"] == "元件57_384":
+        for n in ("aa1", "bb1", "aa2", "bb2"):
+            x, y, _ = g7["bbb2" if n == "bb2" else n]
+            s_["children"].append(shapes(ell(-40, 34, 80, 16, "#000000", alpha=0.2), name=n + "_shadow", x=x, y=y))
+
+# Step 8: four cheese slices onto the four burgers; each drop plays the slice landing.
+for k in range(1, 5):
+    sym(f"StoryDrop{k}", 12, [shapes(art.bun()[:2], y=20, scaleX=1.2, scaleY=0.6),
+                              use("StoryFood4", frames=[2, 12], y=-60, scaleX=0.9, scaleY=0.5,
+                                  keys=[{"frame": f, "y": -60 + (f - 2) * 6} for f in range(3, 12)]),
+                              shapes(art.bun(), frames=[1, 12], y=-20, scaleX=1.2, scaleY=0.7, alpha=0.25)],
+        actions=STOP1)
+drops8 = [use(f"StoryDrop{k}", name=f"b{k}", x=280 + 240 * (k - 1), y=560) for k in range(1, 5)]
+goods8 = []
+for k in range(1, 5):
+    goods8.append(shapes(ell(-40, 34, 80, 16, "#000000", alpha=0.2), name=f"a{k}_shadow", x=280 + 240 * (k - 1), y=230))
+    goods8.append(use("StoryFood4", name=f"a{k}", x=280 + 240 * (k - 1), y=230))
+sym("StoryStep9Clip", 1, [shapes([rect(0, 600, W, 168, "#A9CCE3")])] + drops8 + goods8)
+
+sym("ReplayBtnLink", 1, [shapes([circle(0, 0, 30, "#27AE60", "#FFFFFF", 4),
+                                   poly(art.arc_points(0, 0, 16, 16, -60, 220, 10) + art.arc_points(0, 0, 9, 9, 220, -60, 10), "#FFFFFF"),
+                                   poly([(8, -22), (22, -12), (6, -4)], "#FFFFFF")])])
+
+finished = [rect(380, 500, 520, 30, "#ECF0F1", "#7F8C8D", 16, 3)]
+sym("StoryFinishedBurger", 1, [shapes(finished), shapes(art.bun()[:1], x=640, y=470, scaleX=3, scaleY=1.5),
+                               shapes(art.meat(), x=640, y=450, scaleX=2.8, scaleY=0.5),
+                               shapes(art.cheese()[:1], x=640, y=425, scaleX=2.6, scaleY=0.4),
+                               shapes(art.lettuce(), x=640, y=410, scaleX=2.8, scaleY=0.5),
+                               shapes(art.bun(), x=640, y=360, scaleX=3, scaleY=2)])
+
+step_classes = ["元件10_299", "元件11_301", "元件12_303", "元件16_310", "元件35_353", "元件45_364", "元件57_384", "StoryStep9Clip"]
+main_bg = [rect(0, 0, W, H, "#FDEBD0"), rect(0, 560, W, 208, "#A9CCE3")]
+sym("Main_252", 10, [shapes(main_bg), use("Step1Main", name="step1Main", frames=[1, 1])] +
+    [use(c, name="stepMC", frames=[k + 2, k + 2]) for k, c in enumerate(step_classes)] +
+    [use("StoryFinishedBurger", name="burgerDone", frames=[10, 10]),
+     use("ProgressBar", name="progressBar", x=440, y=24),
+     use("StoryCookChef", name="charMc", x=110, y=470, scaleX=0.9, scaleY=0.9),
+     use("Symbol19copy31_220", name="fb", x=170, y=300),
+     use("ReplayBtnLink", name="replayLink", frames=[1, 9], x=50, y=130)], labels={"decor": 10})
 
 # --- The mode object ----------------------------------------------------------------------
 

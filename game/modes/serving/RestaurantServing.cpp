@@ -326,10 +326,7 @@ void Symbol1copy4_88::tgShowHandler(rt::DisplayObject* item)
     addChild(piece);
     piece->startDrag(true);
     m_piece = piece;
-    if (auto* face = clipIn(childAs<rt::DisplayObjectContainer>("charMc"), "mc"))
-        face->gotoAndStop(1);
-    if (auto* fb = childAs<rt::MovieClip>("fb"))
-        fb->gotoAndStop("none");
+    calmChef();
     if (auto* st = stage())
         m_pieceUp = st->listen(rt::MouseEvent::MOUSE_UP, [weak = weakAs<Symbol1copy4_88>()](rt::Event&) {
             if (auto self = weak.lock())
@@ -407,10 +404,7 @@ void Symbol1copy4_88::tangguoDown()
     raiseUnderPanel(*this, *tray);
     tray->startDrag(true);
     m_trayDragging = true;
-    if (auto* face = clipIn(childAs<rt::DisplayObjectContainer>("charMc"), "mc"))
-        face->gotoAndStop(1);
-    if (auto* fb = childAs<rt::MovieClip>("fb"))
-        fb->gotoAndStop("none");
+    calmChef();
     if (auto* st = stage())
         m_trayUp = st->listen(rt::MouseEvent::MOUSE_UP, [weak = weakAs<Symbol1copy4_88>()](rt::Event&) {
             if (auto self = weak.lock())
@@ -428,29 +422,20 @@ void Symbol1copy4_88::tangguoUp()
     if (!tray)
         return;
     currentArr = {4, tangguoArr[1], tangguoArr[2], tangguoArr[3], tangguoArr[4], 0};
-    auto resetFace = [&] {
-        if (auto* face = clipIn(childAs<rt::DisplayObjectContainer>("charMc"), "mc"))
-            face->gotoAndStop(1);
-        if (auto* fb = childAs<rt::MovieClip>("fb"))
-            fb->gotoAndStop("none");
-    };
     auto* bin = getChildByName("rush_mc");
-    int seatHit = 0;
-    for (int s = 1; s <= kSeats && !seatHit; ++s)
-        if (auto* seat = seatMc(s); seat && tray->hitTestObject(*seat))
-            seatHit = s;
+    const int seatHit = seatUnder(*tray);
     if (bin && tray->hitTestObject(*bin)) {
         tangguoArr = {4, 0, 0, 0, 0};
         currentArr = {5, 0, 0, 0, 0, 0};
         trayHome();
-        resetFace();
+        calmChef();
     } else if (seatHit) {
         tangguoJudge(seatHit, 1);
         tangguoArr = {4, 0, 0, 0, 0};
         currentArr = {5, 0, 0, 0, 0, 0};
     } else {
         trayHome();
-        resetFace();
+        calmChef();
     }
     showTg();
 }
@@ -460,10 +445,7 @@ void Symbol1copy4_88::tangguoDown1(rt::DisplayObject* cupObject)
     auto* cup = dynamic_cast<rt::Sprite*>(cupObject);
     if (!cup)
         return;
-    if (auto* face = clipIn(childAs<rt::DisplayObjectContainer>("charMc"), "mc"))
-        face->gotoAndStop(1);
-    if (auto* fb = childAs<rt::MovieClip>("fb"))
-        fb->gotoAndStop("none");
+    calmChef();
     if (auto* cups = cup->parent()) {
         cups->setChildIndex(cup, cups->numChildren() - 1);
         raiseUnderPanel(*this, *cups);
@@ -490,16 +472,10 @@ void Symbol1copy4_88::tangguoUp1()
     const int number = cup->propAs<int>("n", lastDigit(cup->name()));
     const int drink = number == 4 ? 1 : number;
     currentArr = {5, drink, 0, 0, 0, 0};
-    if (auto* face = clipIn(childAs<rt::DisplayObjectContainer>("charMc"), "mc"))
-        face->gotoAndStop(1);
-    if (auto* fb = childAs<rt::MovieClip>("fb"))
-        fb->gotoAndStop("none");
+    calmChef();
     auto* asClip = dynamic_cast<rt::MovieClip*>(cup);
     auto* bin = getChildByName("rush_mc");
-    int seatHit = 0;
-    for (int s = 1; s <= kSeats && !seatHit; ++s)
-        if (auto* seat = seatMc(s); seat && cup->hitTestObject(*seat))
-            seatHit = s;
+    const int seatHit = seatUnder(*cup);
     if (bin && cup->hitTestObject(*bin)) {
         if (asClip)
             asClip->gotoAndStop(1);
@@ -511,6 +487,22 @@ void Symbol1copy4_88::tangguoUp1()
     cup->stopDrag();
     cup->setX(m_cupHomeX);
     cup->setY(m_cupHomeY);
+}
+
+int Symbol1copy4_88::seatUnder(const rt::DisplayObject& carried) const
+{
+    for (int s = 1; s <= kSeats; ++s)
+        if (auto* seat = seatMc(s); seat && carried.hitTestObject(*seat))
+            return s;
+    return 0;
+}
+
+void Symbol1copy4_88::calmChef()
+{
+    if (auto* face = clipIn(childAs<rt::DisplayObjectContainer>("charMc"), "mc"))
+        face->gotoAndStop(1);
+    if (auto* fb = childAs<rt::MovieClip>("fb"))
+        fb->gotoAndStop("none");
 }
 
 void Symbol1copy4_88::praise()

@@ -160,6 +160,10 @@ void Symbol1copy4_88::gameFrame()
     tangguoArr = {4, 0, 0, 0, 0};
     mScore = 0;
     Main::timerStop1 = false;
+    // A game frame shown again (back from the help screen) has no run yet.
+    if (timeControlId)
+        rt::clearInterval(timeControlId);
+    timeControlId = 0;
     m_phase = RunPhase::Idle;
     m_startArmed = m_replayArmed = m_nextArmed = m_resumeArmed = m_confirmArmed = false;
     if (auto* chef = childAs<rt::MovieClip>("charMc"))
@@ -388,11 +392,16 @@ void Symbol1copy4_88::initGame()
 
 void Symbol1copy4_88::timeFun()
 {
-    if (timeControlId)
-        rt::clearInterval(timeControlId);
-    timeControlId = 0;
     if (auto* clock = childAs<rt::MovieClip>("timeControl_mc"))
         clock->gotoAndStop(1);
+    startClockInterval();
+}
+
+// The one clock interval: any running one is cleared first.
+void Symbol1copy4_88::startClockInterval()
+{
+    if (timeControlId)
+        rt::clearInterval(timeControlId);
     timeControlId = rt::setInterval(
         [weak = weakAs<Symbol1copy4_88>()] {
             if (auto self = weak.lock())
@@ -454,36 +463,24 @@ void Symbol1copy4_88::stopRun()
                 patience->stop();
 }
 
-void Symbol1copy4_88::pauseHandler()
+// Pause (page 4) and the in-run menu (page 5) stop the run alike.
+void Symbol1copy4_88::pauseOn(int page)
 {
     if (m_phase != RunPhase::Running)
         return;
     stopRun();
     m_phase = RunPhase::Paused;
-    showPage(4);
+    showPage(page);
     openHolder();
 }
 
-void Symbol1copy4_88::cdHandler()
-{
-    if (m_phase != RunPhase::Running)
-        return;
-    stopRun();
-    m_phase = RunPhase::Paused;
-    showPage(5);
-    openHolder();
-}
+void Symbol1copy4_88::pauseHandler() { pauseOn(4); }
+
+void Symbol1copy4_88::cdHandler() { pauseOn(5); }
 
 void Symbol1copy4_88::resumeRun()
 {
-    if (timeControlId)
-        rt::clearInterval(timeControlId);
-    timeControlId = rt::setInterval(
-        [weak = weakAs<Symbol1copy4_88>()] {
-            if (auto self = weak.lock())
-                self->timeControlFunction();
-        },
-        eachTime);
+    startClockInterval();
     if (auto* spawner = childAs<rt::MovieClip>("csgk_mc"))
         spawner->play();
     for (int s = 1; s <= kSeats; ++s)
@@ -675,28 +672,23 @@ void Symbol1copy4_88::buyHandler()
     showPage(7);
 }
 
-void Symbol1copy4_88::yesHandler()
+// Yes pays for the chosen seconds, No keeps the coins; both keep the seconds and play the intro.
+void Symbol1copy4_88::confirm(bool pay)
 {
     if (!m_confirmArmed || m_phase != RunPhase::Paused)
         return;
     m_confirmArmed = false;
-    totalScore = int(clampToInt(std::int64_t(totalScore) - std::int64_t(mScore) * 20));
+    if (pay)
+        totalScore = int(clampToInt(std::int64_t(totalScore) - std::int64_t(mScore) * 20));
     m_phase = RunPhase::Intro;
     if (auto* intro = childAs<rt::MovieClip>("load_mc"))
         intro->gotoAndPlay(2);
     closeHolder(11);
 }
 
-void Symbol1copy4_88::noHandler()
-{
-    if (!m_confirmArmed || m_phase != RunPhase::Paused)
-        return;
-    m_confirmArmed = false;
-    m_phase = RunPhase::Intro;
-    if (auto* intro = childAs<rt::MovieClip>("load_mc"))
-        intro->gotoAndPlay(2);
-    closeHolder(11);
-}
+void Symbol1copy4_88::yesHandler() { confirm(true); }
+
+void Symbol1copy4_88::noHandler() { confirm(false); }
 
 void Symbol1copy4_88::introPlay()
 {

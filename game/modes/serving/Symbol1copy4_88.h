@@ -154,6 +154,11 @@ private:
     void setScreenText(const char* name, const std::string& text);
     void addFree(int seat);
     void resumeRun();
+    void pauseOn(int page);
+    void startClockInterval();
+    void confirm(bool pay);
+    void calmChef();
+    int seatUnder(const rt::DisplayObject& carried) const;   // The first seat it meets, 1-4, or 0.   // The chef's neutral face and no feedback.
     void wirePress(rt::DisplayObject* target, const char* type, const char* key, void (Symbol1copy4_88::*fn)());
     void writeStoreNumbers();
     std::shared_ptr<rt::LocalStore> store() const;

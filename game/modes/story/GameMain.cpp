@@ -8,6 +8,7 @@
 #include "game/localization/CaptionClips.h"
 #include "game/modes/story/Purchase.h"
 #include "game/services/AdIdiom.h"
+#include "game/steps/GameSteps.h"
 #include "game/shell/Main.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scheduler.h"
@@ -110,9 +111,7 @@ std::optional<fw::interfaces::StepClass> GameMain::getClassNameByStep(int step)
 {
     currentStep = step;
     rt::log("getClassNameByStep " + std::to_string(step));
-    if (stepClasses)
-        return stepClasses(step);
-    return std::nullopt;
+    return steps::stepClassFor(step);
 }
 
 // --- Sounds ---

@@ -52,8 +52,6 @@ public:
     rt::DisplayObject* overMc() const { return m_over.lock().get(); }
 
     std::optional<com::drelm::webgame::interfaces::StepClass> getClassNameByStep(int step) override;
-    // Which step classes the factory gives: none until the cooking steps exist.
-    static inline std::function<std::optional<com::drelm::webgame::interfaces::StepClass>(int)> stepClasses;
 
     // Sound effects; each plays only while the root's sound switch is on.
     void spraySound();
@@ -68,6 +66,7 @@ public:
     void wrongsound();
     void bubblesound();
     void rollsound(rt::Event* event = nullptr);
+    void rollsoundCue() { rollsound(); }
     void clicksound(rt::Event* event = nullptr);
     void eatsound();
     void panelsound();

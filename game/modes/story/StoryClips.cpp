@@ -11,6 +11,7 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Events.h"
 #include "runtime/library/ClassRegistry.h"
+#include "runtime/sound/SoundChannel.h"
 
 #include <string>
 
@@ -98,6 +99,42 @@ Scripts sprayScripts(int sprayFrame, Script end)
     return {{1, stopIt()}, {sprayFrame, cue(&GameMain::spraySound)}, {25, std::move(end)}};
 }
 
+Scripts cues(std::initializer_list<int> frames, void (GameMain::*fn)(), Scripts more = {})
+{
+    for (int f : frames)
+        more.push_back({f, cue(fn)});
+    return more;
+}
+
+Scripts join(Scripts a, const Scripts& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void stopPour(ScriptedClip& c)
+{
+    if (auto* g = storyGame(&c); g && g->poursoundChannel())
+        g->poursoundChannel()->stop();
+}
+
+void stopWater(ScriptedClip& c)
+{
+    if (auto* g = storyGame(&c); g && g->watersoundChannel())
+        g->watersoundChannel()->stop();
+}
+
+// The step container: every frame hides the bubble; frame 1 also stops and dresses the chef.
+void mainFrame(ScriptedClip& c, bool first)
+{
+    if (auto* fb = c.childAs<rt::MovieClip>("fb"))
+        fb->gotoAndStop("none");
+    if (!first)
+        return;
+    c.stop();
+    chef(c);
+}
+
 template <typename... Args>
 void add(const char* name, Scripts scripts)
 {
@@ -109,6 +146,13 @@ void add(const char* name, Scripts scripts)
 void ScriptedClip::afterCreate()
 {
     MovieClip::afterCreate();
+    if (m_stopLoopsWhenRemoved)
+        m_removed = listen(rt::Event::REMOVED_FROM_STAGE, [weak = weakAs<ScriptedClip>()](rt::Event& e) {
+            if (auto self = weak.lock(); self && e.target() == self.get()) {
+                stopPour(*self);
+                stopWater(*self);
+            }
+        });
     for (const auto& [frame, script] : m_scripts)
         addFrameScript(frame - 1, [weak = weakAs<ScriptedClip>(), script = script] {
             if (auto self = weak.lock())
@@ -219,6 +263,38 @@ const bool s_registered = [] {
     add("元件19_420", {{5, cue(&GameMain::panelsound)}, {18, stopIt()}});
     add("元件2a_288", {{2, cue(&GameMain::creamSound)}, {21, cue(&GameMain::creamSound)}});
     add("dustbin_831", binScripts());
+    add("Step1Main", {{19, cue(&GameMain::panelsound)}});
+    add("元件10_299", {{6, cue(&GameMain::panelsound)}});
+    add("元件11_301", {{10, cue(&GameMain::panelsound)}});
+    add("元件12_303", {{27, stopCue(&GameMain::panelsound)}});
+    add("元件16_310", cues({6, 18, 31, 46, 59, 73, 85, 100, 116, 129}, &GameMain::spraySound,
+                          {{153, cue(&GameMain::creamSound)}, {175, stopIt()}}));
+    add("元件35_353", cues({54, 116, 178}, &GameMain::panelsound));
+    // The pan's places: patties on b1 and b2, buns on d1 and d2.
+    add("StoryPanSpot", {{1, [](ScriptedClip& c) {
+                              c.stop();
+                              if (c.name().rfind("d", 0) == 0)
+                                  c.gotoAndStop(2);
+                          }}});
+    rt::ClassRegistry::instance().add("元件45_364", [] {
+        auto scripts = cues({119, 131, 202, 214, 296, 308, 379, 391}, &GameMain::panelsound,
+                            {{10, cue(&GameMain::mix1sound)},
+                             {44, [](ScriptedClip& c) {
+                                  stopPour(c);
+                                  withGame(c, &GameMain::heatSound);
+                              }},
+                             {399, stopWater}});
+        return rt::make<ScriptedClip>(scripts, true);
+    });
+    add("元件57_384", join(join(cues({2, 3, 53, 54, 85, 137, 151, 152, 202, 203, 234, 286}, &GameMain::rollsoundCue),
+                                cues({6, 140, 154, 289}, &GameMain::panelsound)),
+                           cues({15, 56, 87, 106, 164, 206, 236, 258}, &GameMain::creamSound)));
+    {
+        Scripts main{{1, [](ScriptedClip& c) { mainFrame(c, true); }}};
+        for (int f = 2; f <= 10; ++f)
+            main.push_back({f, [](ScriptedClip& c) { mainFrame(c, false); }});
+        add("Main_252", main);
+    }
     add("Symbol21copy_835", stripScripts(50));
     add("Symbol21copy2_836", stripScripts(100));
     add("Symbol21copy3_837", stripScripts(150));

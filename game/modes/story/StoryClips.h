@@ -14,11 +14,17 @@ namespace story {
 class ScriptedClip : public rt::MovieClip {
 public:
     using Script = std::function<void(ScriptedClip&)>;
-    explicit ScriptedClip(std::vector<std::pair<int, Script>> scripts) : m_scripts(std::move(scripts)) {}
+    // stopLoopsWhenRemoved: the clip ends the mode's mixing and heat loops when it leaves the stage.
+    explicit ScriptedClip(std::vector<std::pair<int, Script>> scripts, bool stopLoopsWhenRemoved = false)
+        : m_scripts(std::move(scripts)), m_stopLoopsWhenRemoved(stopLoopsWhenRemoved)
+    {
+    }
     void afterCreate() override;
 
 private:
     std::vector<std::pair<int, Script>> m_scripts;
+    bool m_stopLoopsWhenRemoved;
+    rt::ListenerHandle m_removed;
 };
 
 // The story's cover: rate check on frame 2, Play on frame 4 behind an interstitial.

@@ -91,6 +91,22 @@ TEST(ConsentRobustness, ManyGotosWhileBuildingStayBounded)
     EXPECT_NE(it.harness.find("root.curPopUp.ctrl_c"), nullptr);
 }
 
+TEST(ConsentRobustness, LargeScriptsScanInLinearTime)
+{
+    // A name never reaches back over an earlier value, so names stay short and scanning linear.
+    std::string quotes, braces;
+    for (int i = 0; i < 100000; ++i) {
+        quotes += "'x";
+        braces += "{}";
+    }
+    EXPECT_EQ(CtrlEU::parsePairs(quotes).size(), 50000u);
+    EXPECT_EQ(CtrlEU::parseObj(braces).size(), 100000u);
+    EXPECT_EQ(CtrlEU::parsePairs(quotes).back().first, "x");
+    Interpreter it;
+    it.ctrl->parse(quotes + " popup_group " + braces);
+    EXPECT_EQ(it.ctrl->curPopUp->numChildren(), 0);
+}
+
 TEST(ConsentRobustness, DeeplyNestedBracketsAreCut)
 {
     Interpreter it;

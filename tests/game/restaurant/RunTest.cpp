@@ -289,3 +289,28 @@ TEST(RestaurantRun, MenuLeavesWithoutStoringAndTheVisitStartsFresh)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RestaurantRun, HelpScreenBackReturnsToAFreshGameFrame)
+{
+    restotest::Resto t;
+    t.enter({{"gameLevel", 3}});
+    t.start();
+    t.r->totalScore = 40;
+    EXPECT_FALSE(t.r->getChildByName("help_btn")->visible()) << "nothing leads to the help screen";
+    t.r->stop();
+    t.r->helpGame();
+    EXPECT_EQ(t.r->currentLabel(), "help");
+    t.s.harness.step(1);
+    t.s.harness.tap("root.gameMc.back_btn");
+    EXPECT_EQ(t.r->currentLabel(), "game");
+    t.s.harness.step(12);
+    EXPECT_EQ(t.r->totalScore, 0);
+    EXPECT_EQ(t.r->gameLevel, 3);
+    EXPECT_EQ(t.panelPage(), 1) << "the start page again";
+    EXPECT_EQ(t.holderFrame(), 10);
+    EXPECT_EQ(t.r->timeControlId, 0u) << "no clock runs on the start page";
+}
+
+} // namespace

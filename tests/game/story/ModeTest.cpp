@@ -21,7 +21,7 @@ using storytest::Story;
 const std::set<std::string> kStorySounds = {"spray", "cream", "heat", "mix1", "dryer", "cut", "beep", "point",
                                             "panel2", "wrong", "bubble", "btn", "btns", "eat", "panel", "finalsnd"};
 
-TEST(StoryMode, FramesGoToTheShopAndTheFactoryAnswersNone)
+TEST(StoryMode, FramesGoToTheShopAndTheFactoryAnswersNoneForTheDecoration)
 {
     Story s;
     s.enter(0);
@@ -30,8 +30,9 @@ TEST(StoryMode, FramesGoToTheShopAndTheFactoryAnswersNone)
     EXPECT_EQ(g->currentFrame(), 2);
     EXPECT_EQ(g->frameForLabel("level2"), 5);
     EXPECT_TRUE(s.shop());
-    EXPECT_FALSE(g->getClassNameByStep(3));
-    EXPECT_EQ(g->currentStep, 3);
+    EXPECT_EQ(g->getClassNameByStep(3)->name, "steps.GameStep4");
+    EXPECT_FALSE(g->getClassNameByStep(9));
+    EXPECT_EQ(g->currentStep, 9);
     EXPECT_EQ(story::GameMain::_mainInstance.lock().get(), g);
 }
 
