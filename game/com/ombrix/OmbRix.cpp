@@ -22,6 +22,7 @@
 #include "runtime/plugins/Reachability.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <functional>
 
@@ -60,7 +61,7 @@ struct State {
 
     std::vector<rt::ListenerHandle> listeners;
     std::vector<rt::HttpRequestId> requests;
-    std::vector<std::string> calls;
+    std::map<std::string, int, std::less<>> calls;
 };
 
 State& state()
@@ -69,7 +70,14 @@ State& state()
     return *s;
 }
 
-void record(std::string call) { state().calls.push_back(std::move(call)); }
+void record(std::string_view call)
+{
+    auto& calls = state().calls;
+    if (auto it = calls.find(call); it != calls.end())
+        ++it->second;
+    else
+        calls.emplace(std::string(call), 1);
+}
 
 void log(const std::string& text) { OmbRix::debugLog("[OmbRix] " + text); }
 
@@ -110,8 +118,8 @@ std::string intText(const rt::Value& v)
 {
     if (v.is_number_integer() || v.is_number_unsigned())
         return std::to_string(v.get<std::int64_t>());
-    if (v.is_number_float() && std::isfinite(v.get<double>()))
-        return std::to_string(static_cast<std::int64_t>(v.get<double>()));
+    if (v.is_number_float() && std::isfinite(v.get<double>()))   // Clamped: a cast past int64 is undefined.
+        return std::to_string(static_cast<std::int64_t>(std::clamp(v.get<double>(), -9.2e18, 9.2e18)));
     if (v.is_string()) {
         try {
             return std::to_string(std::stoll(v.get<std::string>()));
@@ -720,12 +728,11 @@ int OmbRix::bannerAlign() { return state().bannerAlign; }
 
 const rt::Value& OmbRix::params() { return state().params; }
 
-const std::vector<std::string>& OmbRix::calls() { return state().calls; }
-
 int OmbRix::count(const std::string& call)
 {
-    const auto& c = state().calls;
-    return int(std::count(c.begin(), c.end(), call));
+    const auto& calls = state().calls;
+    const auto it = calls.find(call);
+    return it == calls.end() ? 0 : it->second;
 }
 
 const std::string& OmbRix::gameKey() { return state().gameKey; }

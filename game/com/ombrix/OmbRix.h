@@ -100,8 +100,8 @@ public:
     static void moreAppSendClick(const rt::Value& game);
     static void interstitialClick(const rt::Value* game);
 
-    // Every public call so far by name ("init", "initByEvent", "show", ...), in order.
-    static const std::vector<std::string>& calls();
+    // How often each public operation was called ("init", "initByEvent", "show", ...): a count
+    // per name, so that a long run keeps no growing record.
     static int count(const std::string& call);
     static const std::string& gameKey();
     static void resetForTests();
