@@ -6,6 +6,7 @@
 #include "game/modes/serving/GameMain1.h"
 #include "game/modes/serving/LevelShopMain.h"
 #include "game/modes/serving/Tool.h"
+#include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
 #include "game/shell/Main.h"
 #include "game/steps1/ServingParts.h"
@@ -32,12 +33,6 @@ std::shared_ptr<services::AdMobAsV3> adMobOf(const rt::DisplayObject* o)
 {
     auto* root = rootOf(o);
     return root ? root->adMob() : nullptr;
-}
-
-bool adsSupported(const rt::DisplayObject* o)
-{
-    auto ad = adMobOf(o);
-    return ad && ad->isSupported();
 }
 
 rt::Value* storeData(const rt::DisplayObject* o)
@@ -857,36 +852,23 @@ void LevelPlayScreen::playgame_wash012()
     auto ad = adMobOf(this);
     auto* root = rootOf(this);
     if (ad && ad->isSupported() && root && !flagIsOne(storeData(this), "qelto_buns02")) {
-        root->activateSound(false);
-        root->setProp("preloaderActive", 1);
-        auto done = [weak = weakAs<LevelPlayScreen>()](rt::Event&) {
+        m_adMob = ad;
+        services::runAdIdiom(*root, services::AdKind::Reward, {this, kAdKey}, [weak = weakAs<LevelPlayScreen>()](bool) {
             if (auto self = weak.lock())
                 self->rewardCallBackwash11();
-        };
-        m_adMob = ad;
-        ad->addEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kAdKey}, done);
-        ad->addEventListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kAdKey}, done);
-        ad->showRewardAd();
+        });
         return;
     }
     rewardCallBackwash11();
 }
 
+// The ad's own clean-up is the idiom's; here only what the reward changes.
 void LevelPlayScreen::rewardCallBackwash11()
 {
     auto ad = adMobOf(this);
-    auto* root = rootOf(this);
-    if (!ad || !ad->isSupported() || !root)
-        return;   // Without ad support nothing changes.
-    if (ad->hasListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kAdKey})) {
-        root->setProp("preloaderActive", 0);
-        ad->removeEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kAdKey});
-        ad->removeEventListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kAdKey});
-        root->activateSound(true);
-    }
     auto* data = storeData(this);
-    if (!data)
-        return;
+    if (!ad || !ad->isSupported() || !data)
+        return;   // Without ad support nothing changes.
     if (ad->didReceiveReward()) {
         if (auto* lock = getChildByName("locker_01"))
             lock->setVisible(false);
