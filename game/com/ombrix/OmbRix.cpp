@@ -118,8 +118,8 @@ std::string intText(const rt::Value& v)
 {
     if (v.is_number_integer() || v.is_number_unsigned())
         return std::to_string(v.get<std::int64_t>());
-    if (v.is_number_float() && std::isfinite(v.get<double>()))
-        return std::to_string(static_cast<std::int64_t>(v.get<double>()));
+    if (v.is_number_float() && std::isfinite(v.get<double>()))   // Clamped: a cast past int64 is undefined.
+        return std::to_string(static_cast<std::int64_t>(std::clamp(v.get<double>(), -9.2e18, 9.2e18)));
     if (v.is_string()) {
         try {
             return std::to_string(std::stoll(v.get<std::string>()));
