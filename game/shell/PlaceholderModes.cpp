@@ -60,7 +60,7 @@ void FramePlaceholder::afterCreate()
 
 namespace {
 const bool s_registered = [] {
-    for (const char* name : {"ShellRestaurantPlaceholder", "ShellPhotoPlaceholder"})
+    for (const char* name : {"ShellRestaurantPlaceholder"})
         rt::ClassRegistry::instance().add(name, [] { return rt::make<FramePlaceholder>(); });
     return true;
 }();

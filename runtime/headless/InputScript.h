@@ -8,6 +8,7 @@
 //   {"key": "back" | "menu" | "search" | "27" | "a"}   then one frame
 //   {"deactivate": true} {"activate": true}           then one frame
 //   {"until": {"path": P, "label": L}, "max": N}      frames until clip P shows label L
+//   {"until": {"path": P, "frame": F}, "max": N}      frames until clip P shows frame F
 //
 // A target T is an instance path ("root.bar_content.loading") or a stage point [x, y].
 #include "runtime/display/Geometry.h"
@@ -37,6 +38,7 @@ struct Step {
     unsigned keyCode = 0;    // Key.
     std::string path;        // Until: the clip.
     std::string label;       // Until: the label it must show.
+    int untilFrame = 0;      // Until: the frame it must show instead (from 1); 0 for a label.
 };
 
 const char* kindName(Step::Kind kind);

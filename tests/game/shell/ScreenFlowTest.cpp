@@ -70,17 +70,20 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         EXPECT_TRUE(s.harness.log().contains("clear"));
     }
 
-    // Modes 3 and 4: clips placed on the root's frames, whose back goes to the panel.
+    // Modes 3 and 4: clips placed on the root's frames; the restaurant's back and the photo
+    // mode's exit panel (once its intro has run) go to the panel.
     const struct {
         const char* button;
         const char* label;
         const char* back;
     } frameModes[] = {{"root.level_mc.level3", "game3", "root.gameMc.backBtn"},
-                      {"root.level_mc.level4", "page4", "root.gameMc2.backBtn"}};
+                      {"root.level_mc.level4", "page4", "root.gameMc2.main.copiebase_button_background3copy2_1102.exitBtn"}};
     for (const auto& mode : frameModes) {
         s.harness.step(12);
         s.harness.tap(mode.button);
         EXPECT_EQ(s.root->currentLabel(), mode.label);
+        if (std::string(mode.label) == "page4")
+            s.harness.untilLabel("root.gameMc2", "startFrame", 60);
         s.harness.tap(mode.back);
         EXPECT_EQ(s.root->currentLabel(), "level_select");
     }

@@ -96,6 +96,9 @@ TEST(InputScript, BadScriptsSayWhichStepAndWhy)
         {R"([{"until": {"path": "", "label": "a"}}])", "step 0: \"until\" \"path\" must be a non-empty"},
         {R"([{"until": {"path": "root", "label": 3}}])", "step 0: \"until\" \"label\" must be a string"},
         {R"([{"until": {"path": "root", "label": "a"}, "max": "9"}])", "step 0: \"max\" must be a whole number"},
+        {R"([{"until": {"path": "root", "label": "a", "frame": 2}}])", "step 0: \"until\" takes a \"label\" or a \"frame\""},
+        {R"([{"until": {"path": "root", "frame": 0}}])", "step 0: \"until\" \"frame\" must be a whole number from 1"},
+        {R"([{"until": {"path": "root", "frame": "2"}}])", "step 0: \"until\" \"frame\" must be a whole number"},
     };
     for (const auto& row : rows) {
         std::string error;
