@@ -9,11 +9,23 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Whether the assets folder holds at least one library file.
+bool hasLibraryFiles(const std::filesystem::path& assetsDir)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(assetsDir / "library", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            return true;
+    return false;
+}
 
 int start(const rt::headless::CommandLine& line)
 {
@@ -29,6 +41,9 @@ int start(const rt::headless::CommandLine& line)
     options.dataDir = line.dataDir;
     options.headless = line.headless;
     options.fakeClock = line.headless;
+    // Headless runs replay the same draws for scripts and tests; a player gets new ones each launch.
+    if (!line.headless)
+        options.randomSeed = std::random_device{}();
 
     // The window comes first so that a missing display is reported before anything loads.
     std::unique_ptr<rt::SdlWindow> window;
@@ -43,6 +58,11 @@ int start(const rt::headless::CommandLine& line)
     }
 
     rt::Player player(std::move(options));
+    if (!hasLibraryFiles(player.library().assetsDir())) {
+        std::fprintf(stderr, "qelto-buns: no game assets in %s (expected library/*.json there)\n",
+                     player.library().assetsDir().string().c_str());
+        return rt::headless::kExitFatal;
+    }
     player.library().loadAll();
     // The game's "Main" when it is there, else the runtime's own demo.
     const char* rootClass = player.library().exists("Main") ? "Main" : "RtDemo";

@@ -1,15 +1,23 @@
 #pragma once
 // The start-up object: one clip for the run, added to the root on the root's first frame.
-// On the first frame it is shown it settles consent and the advertising id, then sends
-// "CONSENT_ACQUIRE" once and is initialised from then on.
+// From the next frame on it runs the consent flow once, in order: the privacy facade and its
+// consent script (with popups where the script asks for them), the ad network's consent form
+// where the values ask for it, the advertising id; then it starts the services (the pending
+// consent report, the installed-games scan, the connectivity watcher) and sends
+// "CONSENT_ACQUIRE", after which it is initialised.
 //
-// This version settles at once, without consent popups: after "boot.settleFrames" frames
-// (10) it shows the root's preloader panel on its progress look with its two texts, hands
-// the installed-games scan to the promotion library and reports.
+// The getters read the consent values through the facade; before the facade exists, and for
+// a value that was never set, they answer the unset value.
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/MovieClip.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+
+namespace services {
+class NetworkInfoState;
+}
 
 namespace boot {
 
@@ -30,7 +38,7 @@ public:
     // The object made by init(); throws std::logic_error "Call init method first" before.
     static BootUp& instance();
     static bool hasInstance();
-    // Forgets the object, so that a test starts afresh.
+    // Forgets the object (and the consent singletons), so that a test starts afresh.
     static void resetForTests();
 
     explicit BootUp(Pass);
@@ -38,21 +46,53 @@ public:
     void afterCreate() override;
     std::string className() const override { return "BootUp"; }
 
+    // Adds a new privacy corner menu (library symbol BtnConfigMc) to the holder.
+    void addConfigBtn(rt::DisplayObjectContainer* holder);
+    void log_trace(const std::string& message) const;
+
     // False until "CONSENT_ACQUIRE" has been sent (also inside its handlers), then true.
     bool isInit() const { return m_isInit; }
-    bool isIBA() const { return false; }
-    const std::string& advertiserId() const { return m_advertiserId; }
-    const std::string& trackingId() const { return m_trackingId; }
+    // True until the start has settled; then exactly when int_iba is 1.
+    bool isIBA() const { return m_IBA; }
+    // Null until the start has settled, and when there is no id.
+    const std::optional<std::string>& advertiserId() const { return m_advertiserId; }
+    // "" until the start has settled; null where the application services are unsupported.
+    const std::optional<std::string>& trackingId() const { return m_trackingId; }
+    bool isCoppa() const;
+    bool isCoppaEU() const;
+    bool isCoppaWR() const;
+    bool isFundingChoice() const;
+    bool isSkipFundingChoice() const;
+    bool isUniqueIdAnalyticsAllowed() const;
+    std::string getContentRating() const;
+    // "EU" marks the GDPR region.
+    std::optional<std::string> approximativeRegion() const;
+    int agree() const;
+    // The platform code: the one stored on the last launch until this launch stores its own.
+    std::optional<std::string> os() const;
+
+    // The connectivity watcher, made just before "CONSENT_ACQUIRE".
+    std::shared_ptr<services::NetworkInfoState> networkState;
+
+    // The rights and the getters, between banners: "<heading>", " EXCEL ", " END RESUME ".
+    void logRights(const std::string& heading) const;
 
 private:
-    void begin();
-    void countFrame();
+    void initRoot();
+    void hndSeverStringLoaded();
+    void hndFormsClosed();
+    void requestIDFA();
     void startApp();
+    rt::DisplayObjectContainer* rootClip() const;
 
-    bool m_started = false;
     bool m_isInit = false;
-    int m_framesLeft = 0;
-    std::string m_advertiserId, m_trackingId;
+    bool m_IBA = true;
+    std::optional<std::string> m_advertiserId;
+    std::optional<std::string> m_trackingId = std::string();
+    bool m_bootUpStarted = true;
+    bool m_startAppStarted = false;
+    bool m_requestedIDFA = false;
+    bool m_rootDone = false;
     rt::ListenerHandle m_frames;
 };
 

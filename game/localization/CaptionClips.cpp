@@ -116,9 +116,10 @@ morebtn_300::morebtn_300() : CaptionClip(single(K::IDS_TR_MORE_GAMES, 2, false, 
 void morebtn_300::afterCreate()
 {
     CaptionClip::afterCreate();
-    m_press = listen(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& event) {
+    m_press = listen(rt::MouseEvent::MOUSE_DOWN, [weak = weakAs<morebtn_300>()](rt::Event& event) {
         using Handler = std::function<void(rt::Event*)>;
-        if (const rt::DisplayObject* root = captionRoot())
+        auto self = weak.lock();
+        if (const rt::DisplayObject* root = self ? self->captionRoot() : nullptr)
             if (const Handler handler = root->propAs<Handler>("btnLinkHandler"))
                 handler(&event);
     });

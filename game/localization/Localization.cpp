@@ -15,8 +15,16 @@ Localization::Localization(int flagColumnNum, std::string alignment)
     // call back into it until then.
     _mcComboBox = rt::makeSymbol<McComboBox>(
         library ? library->symbol(McComboBox::kSymbol) : nullptr, this,
-        [this](const LocLanguagePtr& row) { changeLang(row); }, flagColumnNum, std::move(alignment));
-    m_chooserAdded = _mcComboBox->listen(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { redrawAreas(); });
+        [this, alive = std::weak_ptr<const bool>(m_alive)](const LocLanguagePtr& row) {
+            if (alive.lock())
+                changeLang(row);
+        },
+        flagColumnNum, std::move(alignment));
+    m_chooserAdded = _mcComboBox->listen(rt::Event::ADDED_TO_STAGE,
+                                         [this, alive = std::weak_ptr<const bool>(m_alive)](rt::Event&) {
+                                             if (alive.lock())
+                                                 redrawAreas();
+                                         });
 }
 
 Localization::~Localization()

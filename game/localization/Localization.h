@@ -24,6 +24,9 @@ protected:
     void languageApplied(const LocLanguagePtr& row) override;
 
 private:
+    // Callbacks held by the chooser reach this object only while this lives: a dictionary may
+    // live anywhere (a member, the stack), so they hold this token weakly, not the object.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     std::shared_ptr<McComboBox> _mcComboBox;
     rt::ListenerHandle m_chooserAdded;
 };

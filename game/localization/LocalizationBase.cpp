@@ -86,9 +86,14 @@ void LocalizationBase::loadLanguageTable(std::string_view filePrefix)
 }
 
 std::size_t LocalizationBase::startLanguageIndex(const std::vector<LocLanguagePtr>& rows,
-                                                 const std::optional<std::string>& savedCode, std::string_view osCode)
+                                                 const std::optional<std::string>& savedCode, std::string_view osCode,
+                                                 const std::optional<std::string>& savedRow)
 {
     const std::string code = toUpperCase(firstChars(savedCode ? std::string_view(*savedCode) : osCode, 2));
+    if (savedCode && savedRow)
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->short_ == code && rows[i]->iconLabel == *savedRow)
+                return i;
     if (!code.empty())
         for (std::size_t i = rows.size(); i-- > 0;)
             if (rows[i]->short_ == code)
@@ -100,19 +105,24 @@ void LocalizationBase::loadCookiesOrUseOSlangOrSetDefault()
 {
     if (_arrLang.empty())
         return;
-    std::optional<std::string> saved;
+    std::optional<std::string> saved, savedRow;
     if (auto store = languageStore()) {
         const rt::Value& data = store->data();
-        if (data.is_object()) {
-            const auto it = data.find(kStoreKey);
+        auto text = [&](const char* key) -> std::optional<std::string> {
+            const auto it = data.find(key);
             if (it != data.end() && it->is_string() && !it->get<std::string>().empty())
-                saved = it->get<std::string>();
+                return it->get<std::string>();
+            return std::nullopt;
+        };
+        if (data.is_object()) {
+            saved = text(kStoreKey);
+            savedRow = text(kStoreRowKey);
         }
     }
     std::string os;
     if (!saved && rt::services().device)
         os = rt::services().device->language();
-    changeLang(_arrLang[startLanguageIndex(_arrLang, saved, os)]);
+    changeLang(_arrLang[startLanguageIndex(_arrLang, saved, os, savedRow)]);
 }
 
 void LocalizationBase::changeLang(const LocLanguagePtr& row)
@@ -124,6 +134,7 @@ void LocalizationBase::changeLang(const LocLanguagePtr& row)
         if (!store->data().is_object())
             store->data() = rt::Value::object();
         store->data()[kStoreKey] = row->short_;
+        store->data()[kStoreRowKey] = row->iconLabel;
         store->flush();
     }
     parseAndFillDic(row->strFile);

@@ -29,6 +29,8 @@ public:
     static constexpr const char* MENU_ALIGNMENT_CENTER = "menuAlignmentCenter";
     static constexpr const char* kStoreName = "localization";
     static constexpr const char* kStoreKey = "loc";
+    // Beside the code, the flag label of the row applied last: two rows may share a code.
+    static constexpr const char* kStoreRowKey = "locRow";
     static constexpr int WIDTH_MARGIN = 0;
     static constexpr int kMaxPasses = 100;
     // Fitting stops shrinking here (or at the first size tried, if that is smaller).
@@ -38,6 +40,7 @@ public:
 
     // Chooses and applies the start language: the code saved in the store, else the OS
     // language; its first two characters, upper case, matched from the last row; else row 1.
+    // A saved code with a saved row (its flag label) of that code gives that very row.
     void loadCookiesOrUseOSlangOrSetDefault();
 
     // Writes the text of dicKey into tf (the root's locTx). A field's first call with setY
@@ -72,7 +75,8 @@ public:
 
     // The row the start-language rule picks, by index; 0 when nothing matches.
     static std::size_t startLanguageIndex(const std::vector<LocLanguagePtr>& rows,
-                                          const std::optional<std::string>& savedCode, std::string_view osCode);
+                                          const std::optional<std::string>& savedCode, std::string_view osCode,
+                                          const std::optional<std::string>& savedRow = std::nullopt);
 
     // A field's text size as a whole number; a field of mixed sizes counts its largest.
     static int fieldSize(const rt::TextField& tf);

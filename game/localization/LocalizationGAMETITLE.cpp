@@ -33,6 +33,23 @@ LocalizationGAMETITLE& LocalizationGAMETITLE::instance()
 
 void LocalizationGAMETITLE::resetInstanceForTests() { sharedSlot().reset(); }
 
+void LocalizationGAMETITLE::languageApplied(const LocLanguagePtr& row)
+{
+    Localization::languageApplied(row);
+    LocalizationGAMETITLE* shared = sharedSlot().get();
+    if (!shared || shared == this)
+        return;
+    // Both tables hold the same rows in the same order.
+    const auto& mine = languages();
+    const auto& theirs = shared->languages();
+    for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
+        if (mine[i] == row) {
+            if (shared->langNow() != theirs[i])
+                shared->changeLang(theirs[i]);
+            return;
+        }
+}
+
 const std::array<std::string_view, 177>& LocalizationGAMETITLE::keys()
 {
 #define LOCALIZATION_KEY_NAME(name) std::string_view(#name),

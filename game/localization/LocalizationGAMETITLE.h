@@ -1,8 +1,9 @@
 #pragma once
 // The game's own dictionary: 177 text keys (each constant equal to its name), the 27-row
 // language table with English as every row's fallback, and a shared object for code that
-// cannot reach the root. The root's LOC and the shared object are independent: a language
-// chosen with the root's chooser reaches the shared object only at the next start.
+// cannot reach the root. A language applied to any other object of the class (the root's LOC,
+// through its chooser) is applied to the shared object too, so that the dialogs outside the
+// root speak the language chosen.
 #include "game/localization/Localization.h"
 
 #include <array>
@@ -70,6 +71,9 @@ public:
     static void resetInstanceForTests();
 
     static const std::array<std::string_view, 177>& keys();
+
+protected:
+    void languageApplied(const LocLanguagePtr& row) override;
 };
 
 } // namespace localization

@@ -31,17 +31,29 @@ void McComboBox::afterCreate()
     _selectPopUp = rt::make<rt::Sprite>();
     _selectPopUp->setAlpha(0);
     addChild(_selectPopUp);
-    m_handles.push_back(listen(rt::MouseEvent::ROLL_OVER, [this](rt::Event&) { _selectPopUpShow = true; }));
-    m_handles.push_back(listen(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { _selectPopUpShow = false; }));
-    m_handles.push_back(listen(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { startFrames(); }));
-    m_handles.push_back(listen(rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) { m_enterFrame.reset(); }));
+    auto on = [weak = weakAs<McComboBox>()](void (*act)(McComboBox&)) {
+        return [weak, act](rt::Event&) {
+            if (auto self = weak.lock())
+                act(*self);
+        };
+    };
+    m_handles.push_back(listen(rt::MouseEvent::ROLL_OVER, on([](McComboBox& c) { c._selectPopUpShow = true; })));
+    m_handles.push_back(listen(rt::MouseEvent::ROLL_OUT, on([](McComboBox& c) { c._selectPopUpShow = false; })));
+    // A pick closes the grid with the pointer still over the chooser, where no roll-over
+    // comes: the next press opens it again.
+    m_handles.push_back(listen(rt::MouseEvent::MOUSE_DOWN, on([](McComboBox& c) { c._selectPopUpShow = true; })));
+    m_handles.push_back(listen(rt::Event::ADDED_TO_STAGE, on([](McComboBox& c) { c.startFrames(); })));
+    m_handles.push_back(listen(rt::Event::REMOVED_FROM_STAGE, on([](McComboBox& c) { c.m_enterFrame.reset(); })));
     startFrames();
 }
 
 void McComboBox::startFrames()
 {
     if (!m_enterFrame.isActive())
-        m_enterFrame = listen(rt::Event::ENTER_FRAME, [this](rt::Event&) { everyFrame(); });
+        m_enterFrame = listen(rt::Event::ENTER_FRAME, [weak = weakAs<McComboBox>()](rt::Event&) {
+            if (auto self = weak.lock())
+                self->everyFrame();
+        });
 }
 
 void McComboBox::detach()

@@ -9,6 +9,7 @@
 #include "runtime/plugins/AppRater.h"
 #include "runtime/plugins/Plugins.h"
 #include "runtime/storage/StoreManager.h"
+#include "runtime/storage/StoredNumber.h"
 
 namespace services {
 namespace {
@@ -92,8 +93,7 @@ int RateBoxExample::reviewCounter() const
 {
     if (!m_store)
         return 0;
-    const auto& v = m_store->data().value("reviewControllerCounter", rt::Value(0));
-    return v.is_number() ? v.get<int>() : 0;
+    return rt::storedInt(m_store->data(), "reviewControllerCounter", 0);
 }
 
 bool RateBoxExample::areRatingConditionsMet() const

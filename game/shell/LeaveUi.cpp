@@ -14,6 +14,7 @@
 #include "runtime/library/Library.h"
 
 #include <functional>
+#include <vector>
 
 namespace shell {
 
@@ -237,46 +238,48 @@ void LeaveUi::displayLeaveUI()
 
 namespace {
 
-// The dialog's caption clips: each writes its field once, on its first frame.
+struct LeaveCaption {
+    const char* field;
+    const char* key;
+    const char* textCase;
+};
+
+// The dialog's caption clips: each writes its fields once, on its first frame.
 class LeaveText : public rt::MovieClip {
 public:
-    LeaveText(std::string field, std::string key, std::string textCase)
-        : m_field(std::move(field)), m_key(std::move(key)), m_case(std::move(textCase))
-    {
-    }
+    explicit LeaveText(std::vector<LeaveCaption> captions) : m_captions(std::move(captions)) {}
     void afterCreate() override
     {
         MovieClip::afterCreate();
         addFrameScript(0, [weak = weakAs<LeaveText>()] {
             if (auto self = weak.lock()) {
                 self->stop();
-                sharedLocText()(self->childAs<rt::TextField>(self->m_field), self->m_key, 1, true, self->m_case, true);
+                for (const auto& c : self->m_captions)
+                    sharedLocText()(self->childAs<rt::TextField>(c.field), c.key, 1, true, c.textCase, true);
             }
         });
     }
 
 private:
-    std::string m_field, m_key, m_case;
+    std::vector<LeaveCaption> m_captions;
 };
 
 const bool s_registered = [] {
     struct Row {
         const char* className;
-        const char* field;
-        const char* key;
-        const char* textCase;
+        std::vector<LeaveCaption> captions;
     };
+    // The resume face's note under its button reads the key made for it.
     static const Row rows[] = {
-        {"resume_guicopy2_1453", "resume", "IDS_TR_RESUME_THE_GAME", "caseUpFirst"},
-        {"ok_buttoncopy2_1454", "ok", "IDS_TR_OK", "caseUp"},
-        {"exit_containercopy2_1456", "exit", "IDS_TR_EXIT_THE_GAME", "caseUpFirst"},
-        {"exit_yescopy2_1457", "yes", "IDS_TR_YES", "caseUp"},
-        {"exit_nocopy2_1458", "no", "IDS_TR_NO", "caseUp"},
+        {"resume_guicopy2_1453",
+         {{"resume", "IDS_TR_RESUME_THE_GAME", "caseUpFirst"}, {"tapNote", "IDS_TR_TAP_HERE_TO_RESUME", "caseUpFirst"}}},
+        {"ok_buttoncopy2_1454", {{"ok", "IDS_TR_OK", "caseUp"}}},
+        {"exit_containercopy2_1456", {{"exit", "IDS_TR_EXIT_THE_GAME", "caseUpFirst"}}},
+        {"exit_yescopy2_1457", {{"yes", "IDS_TR_YES", "caseUp"}}},
+        {"exit_nocopy2_1458", {{"no", "IDS_TR_NO", "caseUp"}}},
     };
     for (const auto& row : rows)
-        rt::ClassRegistry::instance().add(row.className, [row] {
-            return rt::make<LeaveText>(row.field, row.key, row.textCase);
-        });
+        rt::ClassRegistry::instance().add(row.className, [&row] { return rt::make<LeaveText>(row.captions); });
     return true;
 }();
 

@@ -118,6 +118,8 @@ public:
     int interstitialSkip() const { return m_interstitialSkip; }
     bool isWaitingToLoadGame() const { return m_intervalWaitLoadGame != 0; }
     const std::shared_ptr<rt::SoundChannel>& bgsoundChannel() const { return m_bgsoundChannel; }
+    // The channel of the last one-shot sound played while the switch was on.
+    const std::shared_ptr<rt::SoundChannel>& subSoundChannel1() const { return m_subSoundChannel1; }
 
 private:
     void publishMembers();

@@ -18,6 +18,9 @@
 #include "runtime/plugins/Reachability.h"
 #include "runtime/sound/Mixer.h"
 #include "runtime/storage/LocalStore.h"
+#include "runtime/storage/StoredNumber.h"
+
+#include <algorithm>
 
 #include <cctype>
 #include <string>
@@ -191,11 +194,12 @@ void Main::levelSelect()
                                          });
             }
     bgSound1();
-    setText(this, "levelfind", std::to_string(levelListLength() - 1));
+    setText(this, "levelfind", std::to_string(std::max(0, levelListLength() - 1)));
+    // The badge shows a level of at least 1, whatever the store holds.
     if (m_sharedObj) {
         const auto& data = m_sharedObj->data();
         if (auto it = data.find("gameLevel"); it != data.end() && !it->is_null())
-            ToolMain::gameLevel = *it;
+            ToolMain::gameLevel = std::max(1, rt::storedInt(*it, 1));
     }
     setText(this, "levelfind1", valueText(ToolMain::gameLevel));
     if (auto* home = childAs<rt::Sprite>("home_bt1")) {

@@ -1,11 +1,11 @@
 #include "game/shell/Neighbours.h"
 
-#include "game/com/drelm/webgame/interfaces/IDispose.h"
+#include "game/com/drelm/webgame/gameHelp/ElasticBtnHelps.h"
 #include "game/localization/LocalizationGAMETITLE.h"
+#include "game/modes/serving/Tool.h"
 #include "runtime/display/Events.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/TextField.h"
-#include "runtime/storage/StoreManager.h"
 
 namespace shell {
 
@@ -17,55 +17,13 @@ LocTx sharedLocText()
               bool toCenter) { LocObject::instance().locText(tf, key, maxLine, setY, toCase, toCenter); };
 }
 
-namespace {
-
-// Stands in for the framework's effect until it is there: the same scales, without the tween.
-class ElasticStandIn final : public com::drelm::webgame::interfaces::IDispose {
-public:
-    explicit ElasticStandIn(rt::DisplayObject& btn)
-        : m_btn(btn.weakAs<rt::DisplayObject>()), m_scaleX(btn.scaleX()), m_scaleY(btn.scaleY())
-    {
-        m_over = btn.listen(rt::MouseEvent::ROLL_OVER, [this](rt::Event&) { scale(1.1); });
-        m_out = btn.listen(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { scale(1); });
-    }
-    void dispose() override
-    {
-        m_over.reset();
-        m_out.reset();
-    }
-
-private:
-    // The listeners are owned here and removed in dispose() or with this object.
-    void scale(double k)
-    {
-        if (auto b = m_btn.lock()) {
-            b->setScaleX(m_scaleX * k);
-            b->setScaleY(m_scaleY * k);
-        }
-    }
-    std::weak_ptr<rt::DisplayObject> m_btn;
-    double m_scaleX, m_scaleY;
-    rt::ListenerHandle m_over, m_out;
-};
-
-} // namespace
-
 std::shared_ptr<com::drelm::webgame::interfaces::IDispose> makeElasticBtnHelps(rt::DisplayObject& btn)
 {
-    return std::make_shared<ElasticStandIn>(btn);
+    auto effect = com::drelm::webgame::gameHelp::ElasticBtnHelps::create();
+    effect->setData(btn);
+    return effect;
 }
 
-int levelListLength()
-{
-    // The level mode writes the default list on its first read; until then it has two records.
-    constexpr int kDefaultLength = 2;
-    auto* stores = rt::services().stores;
-    if (!stores)
-        return kDefaultLength;
-    const auto& data = stores->getLocal("rovaredazav")->data();
-    if (auto it = data.find("myObj"); it != data.end() && it->is_array())
-        return int(it->size());
-    return kDefaultLength;
-}
+int levelListLength() { return int(modes::serving::Tool::getShareObj().size()); }
 
 } // namespace shell

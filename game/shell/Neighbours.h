@@ -34,7 +34,8 @@ LocTx sharedLocText();
 // pointer is over it); dispose() detaches it.
 std::shared_ptr<com::drelm::webgame::interfaces::IDispose> makeElasticBtnHelps(rt::DisplayObject& btn);
 
-// The number of records in the sixteen-level mode's reached-level list (2 on a fresh install).
+// The number of records in the sixteen-level mode's reached-level list (2 on a fresh install,
+// where the first read writes the default list).
 int levelListLength();
 
 } // namespace shell

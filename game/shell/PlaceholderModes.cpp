@@ -14,7 +14,7 @@ void registerPlaceholderModes()
     const struct {
         const char* className;
         const char* title;
-    } modes[] = {{"GameMain", "Story mode"}, {"GameMain1", "Burger shop"}};
+    } modes[] = {{"GameMain", "Story mode"}};
     auto& registry = rt::ClassRegistry::instance();
     const auto* library = rt::services().library;
     for (const auto& mode : modes) {

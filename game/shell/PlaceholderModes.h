@@ -1,7 +1,7 @@
 #pragma once
-// Stand-ins for the game modes until they are built: the mode objects "GameMain" and
-// "GameMain1" (registered only when no real class or symbol of that name exists) and the
-// clip placed on the restaurant frame. Each shows its name and a back button
+// Stand-ins for the game modes until they are built: the mode object "GameMain" (registered
+// only when no real class or symbol of that name exists) and the clip placed on the
+// restaurant frame. Each shows its name and a back button
 // ("backBtn"): a mode object leaves through the root's removefun, a frame clip sends the root
 // to the mode panel.
 #include "runtime/display/MovieClip.h"

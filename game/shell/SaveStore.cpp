@@ -2,6 +2,7 @@
 
 #include "runtime/core/Services.h"
 #include "runtime/storage/StoreManager.h"
+#include "runtime/storage/StoredNumber.h"
 
 namespace shell {
 namespace {
@@ -60,9 +61,7 @@ int openSecondStore()
     auto& data = store->data();
     if (!data.is_object())
         data = rt::Value::object();
-    int levellock = 1;
-    if (auto it = data.find("levellock"); it != data.end() && it->is_number())
-        levellock = it->get<int>();
+    const int levellock = rt::storedInt(data, "levellock", 1);
     for (int dress = 1; dress <= 6; ++dress)
         for (int item = 7; item <= 25; ++item) {
             const std::string key = "dress" + std::to_string(dress) + "item" + std::to_string(item);

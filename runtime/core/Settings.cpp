@@ -44,7 +44,147 @@ std::vector<std::string_view> splitPath(std::string_view path)
     }
 }
 
+enum class Kind { Bool, Int, Number, Text, Record, List, Open };
+
+struct KeyRule {
+    const char* path;
+    Kind kind;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+
+// Every key a settings file may hold. "build" and "servers" are the game's own and take any
+// content; "plugins.consent.answer" and "plugins.networkInterfaces" are checked where read.
+constexpr KeyRule kRules[] = {
+    {"frameRate", Kind::Number, 1, 120},
+    {"stage", Kind::Record},
+    {"stage.width", Kind::Int, 1, 8192},
+    {"stage.height", Kind::Int, 1, 8192},
+    {"window", Kind::Record},
+    {"window.title", Kind::Text},
+    {"dataDir", Kind::Text},
+    {"net", Kind::Record},
+    {"net.timeoutMs", Kind::Int, 1},
+    {"net.maxBodyBytes", Kind::Int, 0},
+    {"net.allowPlainHttp", Kind::Bool},
+    {"net.headlessWaitMs", Kind::Int, 0},
+    {"boot", Kind::Record},
+    {"boot.settleFrames", Kind::Int, 0},
+    {"build", Kind::Open},
+    {"servers", Kind::Open},
+    {"device", Kind::Record},
+    {"device.language", Kind::Text},
+    {"device.os", Kind::Text},
+    {"device.manufacturer", Kind::Text},
+    {"device.version", Kind::Text},
+    {"device.cpuArchitecture", Kind::Text},
+    {"device.screenWidth", Kind::Int, 1},
+    {"device.screenHeight", Kind::Int, 1},
+    {"device.dpi", Kind::Number, 1},
+    {"device.accelerometer", Kind::Bool},
+    {"device.reachable", Kind::Bool},
+    {"saveDialog", Kind::Record},
+    {"saveDialog.dir", Kind::Text},
+    {"saveDialog.answer", Kind::Text},
+    {"plugins", Kind::Record},
+    {"plugins.ads", Kind::Record},
+    {"plugins.ads.simulate", Kind::Bool},
+    {"plugins.ads.fill", Kind::Bool},
+    {"plugins.ads.loadDelayMs", Kind::Int, 0},
+    {"plugins.ads.bannerHeightPx", Kind::Int, 0},
+    {"plugins.ads.rewardAmount", Kind::Number},
+    {"plugins.ads.rewardType", Kind::Text},
+    {"plugins.advertisingId", Kind::Record},
+    {"plugins.advertisingId.supported", Kind::Bool},
+    {"plugins.advertisingId.limitAdTracking", Kind::Bool},
+    {"plugins.advertisingId.answer", Kind::Text},
+    {"plugins.advertisingId.id", Kind::Text},
+    {"plugins.advertisingId.status", Kind::Text},
+    {"plugins.appServices", Kind::Record},
+    {"plugins.appServices.supported", Kind::Bool},
+    {"plugins.consent", Kind::Record},
+    {"plugins.consent.supported", Kind::Bool},
+    {"plugins.consent.formAvailable", Kind::Bool},
+    {"plugins.consent.status", Kind::Text},
+    {"plugins.consent.updateError", Kind::Text},
+    {"plugins.consent.answer", Kind::Open},
+    {"plugins.rater", Kind::Record},
+    {"plugins.rater.supported", Kind::Bool},
+    {"plugins.rater.inAppReview", Kind::Bool},
+    {"plugins.rater.installerStore", Kind::Text},
+    {"plugins.reachability", Kind::Record},
+    {"plugins.reachability.supported", Kind::Bool},
+    {"plugins.networkInterfaces", Kind::Open},
+};
+
+const KeyRule* ruleFor(std::string_view path)
+{
+    for (const auto& rule : kRules)
+        if (path == rule.path)
+            return &rule;
+    return nullptr;
+}
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Bool: return "true or false";
+    case Kind::Int: return "a whole number";
+    case Kind::Number: return "a number";
+    case Kind::Text: return "a text";
+    case Kind::Record: return "an object";
+    case Kind::List: return "a list";
+    case Kind::Open: return "any value";
+    }
+    return "?";
+}
+
+bool hasKind(const Json& v, Kind kind)
+{
+    switch (kind) {
+    case Kind::Bool: return v.is_boolean();
+    case Kind::Int:
+        return v.is_number_integer()
+            || (v.is_number_float() && std::isfinite(v.get<double>()) && std::trunc(v.get<double>()) == v.get<double>());
+    case Kind::Number: return v.is_number();
+    case Kind::Text: return v.is_string();
+    case Kind::Record: return v.is_object();
+    case Kind::List: return v.is_array();
+    case Kind::Open: return true;
+    }
+    return false;
+}
+
+// The first problem of an object against the rules, "" when there is none.
+std::string checkAgainstRules(const Json& object, const std::string& prefix)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string path = prefix.empty() ? it.key() : prefix + "." + it.key();
+        const KeyRule* rule = ruleFor(path);
+        if (!rule)
+            return fmt::format("unknown key \"{}\"", path);
+        if (!hasKind(*it, rule->kind))
+            return fmt::format("key \"{}\" must be {}", path, kindName(rule->kind));
+        if (rule->kind == Kind::Int || rule->kind == Kind::Number) {
+            const double d = it->get<double>();
+            if (!(d >= rule->min && d <= rule->max)) {
+                if (std::isinf(rule->max))
+                    return fmt::format("key \"{}\" must be at least {}", path, rule->min);
+                return fmt::format("key \"{}\" must be from {} to {}", path, rule->min, rule->max);
+            }
+        }
+        if (rule->kind == Kind::Record) {
+            auto problem = checkAgainstRules(*it, path);
+            if (!problem.empty())
+                return problem;
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+std::string Settings::check(const nlohmann::json& object) { return checkAgainstRules(object, ""); }
 
 Settings::Settings()
     : m_values({
@@ -87,6 +227,10 @@ bool Settings::loadFile(const std::string& path)
     }
     if (!parsed.is_object()) {
         logf("[rt.settings] {}: root is not a JSON object", path);
+        return false;
+    }
+    if (auto problem = check(parsed); !problem.empty()) {
+        logf("[rt.settings] {}: {}", path, problem);
         return false;
     }
     deepMerge(m_values, parsed);

@@ -12,9 +12,12 @@ class Settings {
 public:
     Settings();   // The built-in defaults.
 
-    // Merges a JSON object file over the current values. On a missing or broken file, logs one
-    // line naming the file and the problem, keeps the current values and returns false.
+    // Merges a JSON object file over the current values. On a missing or broken file, an
+    // unknown key, a value of the wrong type or out of range, logs one line naming the file
+    // and the problem (never a value), keeps the current values and returns false.
     bool loadFile(const std::string& path);
+    // The first problem of a settings object (unknown key, wrong type, out of range), or "".
+    static std::string check(const nlohmann::json& object);
     void merge(const nlohmann::json& object);
 
     std::string getString(std::string_view path, const std::string& fallback = {}) const;

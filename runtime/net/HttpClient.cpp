@@ -287,12 +287,21 @@ void HttpClient::poll()
 {
     RT_ASSERT(!m_impl->isPolling, "HttpClient::poll must not be called from one of its callbacks");
     if (!m_impl->active.empty()) {
-        int running = 0;
-        curl_multi_perform(m_impl->multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_impl->multi, &left)) {
-            if (msg->msg == CURLMSG_DONE)
-                m_impl->finish(msg->easy_handle, msg->data.result);
+        const auto deadline = std::chrono::steady_clock::now() + m_wait;
+        while (true) {
+            int running = 0;
+            curl_multi_perform(m_impl->multi, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(m_impl->multi, &left)) {
+                if (msg->msg == CURLMSG_DONE)
+                    m_impl->finish(msg->easy_handle, msg->data.result);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (m_impl->active.empty() || now >= deadline)
+                break;
+            const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            int fds = 0;
+            curl_multi_poll(m_impl->multi, nullptr, 0, int(std::max<long long>(1, left_ms)), &fds);
         }
     }
     if (m_impl->ready.empty())

@@ -68,6 +68,9 @@ public:
     // Drives the transfers and runs the callbacks of those that ended, in the order they
     // ended. Requests sent from a callback are delivered on a later poll.
     void poll();
+    // With transfers in flight, poll() waits up to this long for all of them to end
+    // (headless and test runs, whose frames outrun the network). 0, the default: never.
+    void setTransferWait(std::chrono::milliseconds wait) { m_wait = wait; }
 
     bool isPending(HttpRequestId id) const;
     std::size_t pendingCount() const;
@@ -79,6 +82,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     std::shared_ptr<const void> m_alive;
+    std::chrono::milliseconds m_wait{0};
 };
 
 } // namespace rt

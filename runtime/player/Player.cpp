@@ -101,9 +101,16 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
     m_stage->setFrameRate(frameRate());
     m_library = std::make_unique<Library>(m_options.assetsDir);
     m_stores = std::make_unique<StoreManager>(m_dataDir);
+    m_stores->checkWritable();
     m_files = std::make_unique<FileRoots>(m_dataDir);
     m_mixer = makeMixer(m_options.assetsDir / "sounds", m_options.headless);
     m_http = std::make_unique<HttpClient>(&m_options.settings);
+    // Headless frames outrun the network: a frame with transfers in flight waits for them. On a
+    // fake clock up to their timeout, so each answer lands on the frame after its request.
+    if (m_options.headless) {
+        const int wait = m_options.fakeClock ? m_options.settings.getInt("net.timeoutMs", 10000) : 5;
+        m_http->setTransferWait(std::chrono::milliseconds(m_options.settings.getInt("net.headlessWaitMs", wait)));
+    }
     m_tweens = std::make_shared<TweenEngine>(*m_clock);
     m_device = std::make_unique<Device>(m_options.settings);
     if (m_options.headless) {
@@ -163,7 +170,7 @@ void Player::setMixer(std::unique_ptr<Mixer> mixer)
 double Player::frameRate() const
 {
     const double fps = m_options.settings.getNumber("frameRate", 30);
-    return fps > 0 && fps <= 240 ? fps : 30;
+    return fps >= 1 && fps <= 120 ? fps : 30;
 }
 
 std::int64_t Player::frameIntervalMs() const { return std::max<std::int64_t>(1, std::int64_t(1000.0 / frameRate() + 0.5)); }

@@ -104,4 +104,12 @@ void Mixer::update(std::int64_t nowMs)
     }
 }
 
+int Mixer::activeLoopingChannels() const
+{
+    int n = 0;
+    for (const auto& channel : m_active)
+        n += channel->isPlaying() && channel->loops() > 1;
+    return n;
+}
+
 } // namespace rt

@@ -47,6 +47,8 @@ public:
     const std::vector<PlayRecord>& played() const { return m_played; }
     void clearPlayed() { m_played.clear(); }
     int activeChannels() const { return int(m_active.size()); }
+    // Playing channels that repeat (more than one pass), such as background music.
+    int activeLoopingChannels() const;
     const std::filesystem::path& soundsDir() const { return m_soundsDir; }
 
 protected:

@@ -25,12 +25,23 @@ struct Fd {
 
 } // namespace
 
-std::error_code readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out)
+std::error_code readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out,
+                              std::size_t maxBytes)
 {
     out.clear();
-    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; the type is checked before any read.
+    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0)
         return lastError();
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        return lastError();
+    if (!S_ISREG(info.st_mode))
+        return std::make_error_code(std::errc::invalid_argument);
+    if (std::uint64_t(info.st_size) > maxBytes)
+        return std::make_error_code(std::errc::file_too_large);
+    if (int flags = ::fcntl(file.fd, F_GETFL); flags >= 0)
+        ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
     std::uint8_t buffer[64 * 1024];
     while (true) {
         ssize_t n = ::read(file.fd, buffer, sizeof buffer);
@@ -42,6 +53,11 @@ std::error_code readWholeFile(const std::filesystem::path& path, std::vector<std
         }
         if (n == 0)
             return {};
+        // A file that grows while it is read is bounded too.
+        if (out.size() + std::size_t(n) > maxBytes) {
+            out.clear();
+            return std::make_error_code(std::errc::file_too_large);
+        }
         out.insert(out.end(), buffer, buffer + n);
     }
 }

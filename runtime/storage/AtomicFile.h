@@ -8,8 +8,12 @@
 
 namespace rt {
 
-// Reads the whole file into out. A missing file is std::errc::no_such_file_or_directory.
-std::error_code readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+// Reads the whole of a regular file into out. A missing file is
+// std::errc::no_such_file_or_directory; anything but a regular file (a folder, a FIFO, a
+// device, a link to one) is std::errc::invalid_argument and is never read from (opening it
+// does not block); a file larger than maxBytes is std::errc::file_too_large, read no further.
+std::error_code readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out,
+                              std::size_t maxBytes = std::size_t(-1));
 
 // Writes through a temporary file in the same folder (write, fsync, rename, fsync folder), so
 // the file holds either the old or the new bytes, never a part. On failure the temporary is

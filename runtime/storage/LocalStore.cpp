@@ -3,6 +3,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/storage/AtomicFile.h"
 
+#include <exception>
 #include <span>
 #include <system_error>
 
@@ -15,26 +16,36 @@ LocalStore::LocalStore(std::string name, std::filesystem::path file)
 
 void LocalStore::load()
 {
+    // 1. Anything but a readable regular file of at most kMaxStoreBytes is set aside, never
+    //    read whole (a FIFO would hang the start, a link to an endless device exhaust memory).
+    // 2. Every error of parsing, not only a syntax error (a number no double holds), sets the
+    //    file aside too: the game starts empty instead of failing at every launch.
     m_data = Value::object();
     std::vector<std::uint8_t> bytes;
-    auto ec = readWholeFile(m_file, bytes);
-    if (ec == std::errc::no_such_file_or_directory)
+    auto ec = readWholeFile(m_file, bytes, kMaxStoreBytes);
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
         return;
-    if (ec) {
-        logf("[rt.store] {}: cannot read ({}), starting empty", m_file.string(), ec.message());
-        return;
-    }
 
     // The file's text is not quoted in the log: stores may hold ids.
     std::string problem;
-    try {
-        auto parsed = Value::parse(bytes.begin(), bytes.end());
-        if (parsed.is_object())
-            m_data = std::move(parsed);
-        else
-            problem = "not a JSON object";
-    } catch (const Value::parse_error& e) {
-        problem = fmt::format("parse error at byte {}", e.byte);
+    if (ec == std::errc::invalid_argument) {
+        problem = "not a regular file";
+    } else if (ec == std::errc::file_too_large) {
+        problem = fmt::format("larger than {} bytes", kMaxStoreBytes);
+    } else if (ec) {
+        problem = fmt::format("cannot read ({})", ec.message());
+    } else {
+        try {
+            auto parsed = Value::parse(bytes.begin(), bytes.end());
+            if (parsed.is_object())
+                m_data = std::move(parsed);
+            else
+                problem = "not a JSON object";
+        } catch (const Value::parse_error& e) {
+            problem = fmt::format("parse error at byte {}", e.byte);
+        } catch (const std::exception& e) {
+            problem = fmt::format("unreadable value ({})", e.what());
+        }
     }
     if (problem.empty())
         return;
@@ -67,7 +78,9 @@ bool LocalStore::flush()
         ec = writeFileAtomically(
             m_file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (ec) {
-        logf("[rt.store] {}: cannot write ({})", m_file.string(), ec.message());
+        // A data folder found unwritable at start was reported then, once.
+        if (!(m_folderReported && *m_folderReported))
+            logf("[rt.store] {}: cannot write ({})", m_file.string(), ec.message());
         return false;
     }
     return true;

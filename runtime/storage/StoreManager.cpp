@@ -1,5 +1,8 @@
 #include "runtime/storage/StoreManager.h"
 
+#include "runtime/core/Log.h"
+#include "runtime/storage/AtomicFile.h"
+
 #include <cstdint>
 #include <fmt/format.h>
 
@@ -61,9 +64,23 @@ std::shared_ptr<LocalStore> StoreManager::getLocal(std::string_view name)
     if (auto it = m_stores.find(name); it != m_stores.end())
         return it->second;
     std::shared_ptr<LocalStore> store(new LocalStore(std::string(name), m_folder / fileNameFor(name)));
+    store->m_folderReported = m_unwritableReported;
     store->load();
     m_stores.emplace(std::string(name), store);
     return store;
+}
+
+bool StoreManager::checkWritable()
+{
+    std::error_code ec;
+    std::filesystem::create_directories(m_folder, ec);
+    if (!ec)
+        ec = probeWritable(m_folder);
+    *m_unwritableReported = bool(ec);
+    if (ec)
+        logf("[rt.store] progress will not be saved: cannot write in {} ({})", m_folder.string(),
+             ec.message());
+    return !ec;
 }
 
 bool StoreManager::flushAll()

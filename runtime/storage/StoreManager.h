@@ -28,6 +28,11 @@ public:
 
     const std::filesystem::path& folder() const { return m_folder; }
 
+    // Makes the stores' folder and checks that files can be written there. When they cannot,
+    // logs the one line "[rt.store] progress will not be saved: REASON" and keeps later
+    // write failures quiet; answers whether the folder is writable.
+    bool checkWritable();
+
     // The file name of a store: the name percent-encoded outside [A-Za-z0-9._-] (a leading
     // '.' too, so never "." or ".."), "%" for the empty name, long names shortened with a
     // hash, then ".json". Distinct names give distinct files; never a separator.
@@ -36,6 +41,7 @@ public:
 private:
     std::filesystem::path m_folder;
     std::map<std::string, std::shared_ptr<LocalStore>, std::less<>> m_stores;
+    std::shared_ptr<bool> m_unwritableReported = std::make_shared<bool>(false);
 };
 
 } // namespace rt

@@ -102,8 +102,18 @@ void TestServer::Impl::handle(const httplib::Request& request, httplib::Response
     {
         std::unique_lock lock(mutex);
         requests.push_back(std::move(record));
-        if (auto it = routes.find({request.method, request.path}); it != routes.end())
-            route = it->second;
+        // A route whose path holds a query serves targets that start with it (the longest
+        // wins); otherwise the path's own route.
+        std::size_t best = 0;
+        for (const auto& [key, r] : routes)
+            if (key.first == request.method && key.second.find('?') != std::string::npos &&
+                request.target.starts_with(key.second) && key.second.size() > best) {
+                best = key.second.size();
+                route = r;
+            }
+        if (best == 0)
+            if (auto it = routes.find({request.method, request.path}); it != routes.end())
+                route = it->second;
         if (route.delay.count() > 0 && wake.wait_for(lock, route.delay, [this] { return isStopping; }))
             route.drop = true;
     }

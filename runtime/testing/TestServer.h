@@ -43,7 +43,9 @@ public:
     // "http://127.0.0.1:<port>" followed by pathAndQuery, which should start with '/'.
     std::string url(std::string_view pathAndQuery = "/") const;
 
-    // Unrouted requests get 404 "not found". Setting a route again replaces it.
+    // Unrouted requests get 404 "not found". Setting a route again replaces it. A path that
+    // holds a query ("/index.php?r=getAuth") serves every target starting with it, before
+    // the plain path's route; the longest such prefix wins.
     void route(std::string method, std::string path, TestRoute route);
 
     std::vector<RecordedRequest> requests() const;

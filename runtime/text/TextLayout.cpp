@@ -13,8 +13,11 @@
 namespace rt::text {
 namespace {
 
-// Every face maps to this one family so that metrics do not depend on what else is installed.
-constexpr const char* kFamily = "DejaVu Sans";
+// Every face maps to this one list so that metrics do not depend on what else is installed:
+// DejaVu for Latin, Cyrillic and Arabic, then a Thai face whose line box matches the Latin
+// one (the usual Thai faces are half again as tall, so fitted Thai came out at half size),
+// then CJK and Devanagari. The packages are in scripts/install-deps.
+constexpr const char* kFamily = "DejaVu Sans,Noto Sans Thai UI,WenQuanYi Micro Hei,Lohit Devanagari";
 constexpr double kDefaultSize = 12;
 
 // One context for every layout: 72 dpi (a size of 20 is 20 units), no hinting and no
@@ -192,7 +195,7 @@ bool isBreakAt(const std::string& s, int byte)
 
 std::shared_ptr<const Layout> layoutField(const TextField& field)
 {
-    // 1. Pango lays the text out left-aligned, wrapped at the box width less the gutters
+    // 1. Pango lays the text out, each paragraph in its own base direction, wrapped at the box width less the gutters
     //    and margins when wordWrap is set; explicit line breaks always break.
     // 2. Lines are then placed in field space: the 2-unit gutter, the left margin, and the
     //    alignment of the paragraph's first character inside the available width.
@@ -213,7 +216,9 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
 
     PangoLayout* pl = pango_layout_new(sharedContext());
     out->native = std::shared_ptr<void>(pl, [](void* p) { g_object_unref(p); });
-    pango_layout_set_auto_dir(pl, FALSE);
+    // Each paragraph's base direction comes from its first strong character (LTR when it has
+    // none), so Arabic lines read right to left with their punctuation at the left end.
+    pango_layout_set_auto_dir(pl, TRUE);
     pango_layout_set_text(pl, text.data(), int(text.size()));
     PangoAttrList* attrs = attributesFor(segs);
     pango_layout_set_attributes(pl, attrs);
@@ -229,6 +234,8 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
 
     std::vector<int> lineStarts;
     std::vector<double> lineShift;   // Field-space x of the line's pango origin.
+    std::vector<double> lineOrigin;  // Where pango itself put the line (right-to-left lines
+                                     // are pushed right inside a wrapped layout).
     PangoLayoutIter* it = pango_layout_get_iter(pl);
     do {
         PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
@@ -237,7 +244,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
         const double width = units(logical.width);
         const double shift = kGutter + leftMargin + std::max(0.0, available - width) * alignFactor(formatAt(segs, line->start_index));
         LineMetrics m;
-        m.x = shift + units(logical.x);
+        m.x = shift;
         m.y = kGutter + units(logical.y);
         m.width = width;
         m.height = units(logical.height);
@@ -245,6 +252,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
         out->lines.push_back(m);
         lineStarts.push_back(line->start_index);
         lineShift.push_back(shift);
+        lineOrigin.push_back(units(logical.x));
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
 
@@ -286,7 +294,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
                 continue;
             PangoRectangle r;
             pango_layout_iter_get_char_extents(it, &r);
-            const double shift = lineIndex < lineShift.size() ? lineShift[lineIndex] : kGutter;
+            const double shift = lineIndex < lineShift.size() ? lineShift[lineIndex] - lineOrigin[lineIndex] : kGutter;
             // Right-to-left glyphs report a negative width.
             const double x0 = units(std::min(r.x, r.x + r.width)), w = units(std::abs(r.width));
             out->charBoxes[size_t(c)] = {shift + x0, kGutter + units(r.y), w, units(r.height)};

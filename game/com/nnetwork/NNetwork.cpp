@@ -1,91 +1,96 @@
 #include "game/com/nnetwork/NNetwork.h"
 
+#include "runtime/core/Log.h"
+#include "runtime/core/Services.h"
 #include "runtime/display/Events.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/TextField.h"
+#include "runtime/library/ClassRegistry.h"
+#include "runtime/library/Library.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace com::nnetwork {
 namespace {
 
-constexpr double kWidth = 560, kHeight = 300;
-
-std::shared_ptr<rt::TextField> caption(const std::string& text, double y, double width, double size)
+// Presenters whose dialog is up: they live until it closes.
+std::vector<std::shared_ptr<NNetwork>>& live()
 {
-    auto field = rt::make<rt::TextField>();
-    rt::TextFormat format;
-    format.size = size;
-    format.bold = true;
-    format.color = 0xFFFFFF;
-    format.align = "center";
-    field->setDefaultTextFormat(format);
-    field->setBoxSize(width, size * 1.6);
-    field->setText(text);
-    field->setY(y);
-    field->setMouseEnabled(false);
-    return field;
-}
-
-std::shared_ptr<rt::Sprite> button(const std::string& name, const std::string& label, double x, double y,
-                                   double w, std::uint32_t colour)
-{
-    auto b = rt::make<rt::Sprite>();
-    b->setName(name);
-    b->setButtonMode(true);
-    b->setMouseChildren(false);
-    b->graphics().beginFill(colour);
-    b->graphics().drawRoundRect(0, 0, w, 60, 24);
-    b->graphics().endFill();
-    b->setX(x);
-    b->setY(y);
-    b->addChild(caption(label, 14, w, 24));
-    return b;
+    static auto* presenters = new std::vector<std::shared_ptr<NNetwork>>;
+    return *presenters;
 }
 
 } // namespace
 
-NNetwork& NNetwork::create(rt::Stage* stage)
+void NNetworkDialog::afterCreate()
 {
-    INS = std::make_shared<NNetwork>(stage);
+    setName("nnetworkDialog");
+    for (const char* name : {"closeBtn", "okBtn"})
+        if (auto* button = getChildByName(name)) {
+            if (auto* sprite = dynamic_cast<rt::Sprite*>(button)) {
+                sprite->setButtonMode(true);
+                sprite->setMouseChildren(false);
+            }
+            m_presses.push_back(button->listen(rt::MouseEvent::MOUSE_DOWN, [weak = weakAs<NNetworkDialog>()](rt::Event&) {
+                auto self = weak.lock();
+                if (!self)
+                    return;
+                rt::log("closeGui");
+                if (auto presenter = self->m_presenter.lock())
+                    presenter->closeDialog();
+                else if (auto* parent = self->parent())
+                    (void)parent->removeChild(self.get());
+            }));
+        }
+}
+
+RT_REGISTER_CLASS(NNetworkDialog, "NNetworkDialogMc");
+
+NNetwork& NNetwork::create(rt::DisplayObjectContainer* container)
+{
+    INS = std::make_shared<NNetwork>(container);
+    if (auto* dialog = dynamic_cast<NNetworkDialog*>(INS->m_dialog.get()))
+        dialog->setPresenter(INS);
     return *INS;
 }
 
-NNetwork::NNetwork(rt::Stage* stage)
-    : m_stage(stage ? stage->weakAs<rt::Stage>() : std::weak_ptr<rt::Stage>{}), m_dialog(rt::make<rt::Sprite>())
+NNetwork::NNetwork(rt::DisplayObjectContainer* container)
+    : _dsp(container ? container->weakAs<rt::DisplayObject>() : std::weak_ptr<rt::DisplayObject>{})
 {
-    m_dialog->setName("nnetworkDialog");
-    auto& g = m_dialog->graphics();
-    g.lineStyle(4, 0xFFFFFF);
-    g.beginFill(0x2F4158);
-    g.drawRoundRect(0, 0, kWidth, kHeight, 40);
-    g.endFill();
-    m_dialog->addChild(caption("No network connection", 50, kWidth, 32));
-    m_dialog->addChild(caption("Please check your connection and try again.", 110, kWidth, 20));
-    m_dialog->addChild(button("okBtn", "OK", (kWidth - 180) / 2, 200, 180, 0x3DA35D));
-    m_dialog->addChild(button("closeBtn", "X", kWidth - 70, 10, 60, 0xC0392B));
-    auto close = [weak = std::weak_ptr<rt::Sprite>(m_dialog)](rt::Event&) {
-        if (auto d = weak.lock())
-            if (auto* p = d->parent())
-                p->removeChild(d.get());
-    };
-    for (const char* name : {"okBtn", "closeBtn"})
-        m_dialog->getChildByName(name)->addEventListener(rt::MouseEvent::CLICK, {this, "close"}, close);
+    auto* library = rt::services().library;
+    m_dialog = library ? library->create("NNetworkDialogMc") : nullptr;
+    if (!m_dialog)
+        rt::log("[NNetwork] the dialog clip NNetworkDialogMc is missing");
 }
 
-NNetwork::~NNetwork()
-{
-    if (auto* p = m_dialog->parent())
-        p->removeChild(m_dialog.get());
-}
+NNetwork::~NNetwork() = default;
 
 void NNetwork::showDialog()
 {
-    auto stage = m_stage.lock();
-    if (!stage)
+    auto dsp = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(_dsp.lock());
+    if (!dsp || !m_dialog)
         return;
-    m_dialog->setX((stage->stageWidth() - kWidth) / 2);
-    m_dialog->setY((stage->stageHeight() - kHeight) / 2);
-    stage->addChild(m_dialog);
+    auto* stage = dsp->stage() ? dsp->stage() : rt::services().stage;
+    const double stageWidth = stage ? stage->stageWidth() : 0;
+    const double stageHeight = stage ? stage->stageHeight() : 0;
+    m_dialog->setX((stageWidth - m_dialog->width()) / 2);
+    m_dialog->setY((stageHeight - m_dialog->height()) / 2);
+    rt::logf("[NNetwork] stage width {} dialog width {} x {}", stageWidth, m_dialog->width(), m_dialog->x());
+    dsp->addChild(m_dialog);
+    if (INS && INS.get() == this && std::find(live().begin(), live().end(), INS) == live().end())
+        live().push_back(INS);
+}
+
+void NNetwork::closeDialog()
+{
+    if (m_dialog && m_dialog->parent())
+        (void)m_dialog->parent()->removeChild(m_dialog.get());
+    auto& presenters = live();
+    const auto it = std::find_if(presenters.begin(), presenters.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == presenters.end())
+        return;
+    const auto keep = *it;   // This presenter may go with it: nothing of it is touched after the erase.
+    presenters.erase(it);
 }
 
 } // namespace com::nnetwork

@@ -12,7 +12,6 @@ using com::drelm::webgame::Utils;
 using com::drelm::webgame::common::BusEvent;
 using com::drelm::webgame::common::BusSubscriptions;
 using com::drelm::webgame::handler::HandlerAction;
-using com::drelm::webgame::utils::FetchGoodRequest;
 using com::drelm::webgame::utils::FrameRef;
 using com::drelm::webgame::utils::FrameUtils;
 
@@ -24,10 +23,16 @@ constexpr std::string_view kClips = R"({"symbols": [
   {"class": "OneFrame"},
   {"class": "Four", "frames": 4},
   {"class": "IndexBoxClip", "frames": 6, "children": [{"name": "indexMC", "symbol": "Four"}]},
+  {"class": "Box20", "children": [{"shape": {"rect": [0, 0, 20, 20], "fill": "#FF0000"}}]},
+  {"class": "Bowl", "children": [{"shape": {"rect": [0, 0, 60, 30], "fill": "#0000FF"}}]},
+  {"class": "Hint", "children": [{"name": "pl", "symbol": "Four"}]},
   {"class": "PickClip", "frames": 3, "labels": {"step1": 2}, "children": [
-    {"name": "a", "shape": {"rect": [0, 0, 20, 20], "fill": "#FF0000"}},
-    {"name": "a_shadow", "shape": {"rect": [0, 0, 20, 20], "fill": "#000000"}},
-    {"name": "bowl", "x": 100, "shape": {"rect": [0, 0, 60, 30], "fill": "#0000FF"}},
+    {"name": "explain1", "symbol": "Hint"}, {"name": "explain2", "symbol": "Hint"},
+    {"name": "explain3", "symbol": "Hint"}, {"name": "explain4", "symbol": "Hint"},
+    {"name": "handMC2", "symbol": "OneFrame"}, {"name": "handMCa", "symbol": "OneFrame"},
+    {"name": "a_shadow", "y": 100, "shape": {"rect": [0, 0, 20, 20], "fill": "#000000"}},
+    {"name": "a", "y": 100, "symbol": "Box20"},
+    {"name": "bowl", "x": 100, "y": 100, "symbol": "Bowl"},
     {"name": "IndexBox", "symbol": "IndexBoxClip"}]}]})";
 
 struct FrameFixture : ::testing::Test {
@@ -101,30 +106,48 @@ TEST_F(FrameFixture, NextStepShowMenuEndsTheStepAtTheLastFrame)
 
 TEST_F(FrameFixture, FetchAndPutDownArmsThePickAtTheLabel)
 {
-    std::vector<FetchGoodRequest> armed;
-    FrameUtils::setFetchGoodArmer([&](const FetchGoodRequest& r) { armed.push_back(r); });
+    int progress = 0;
+    BusSubscriptions subs;
+    subs.add(gt::GameType::PROGRESS_STEP, {&progress, "test", [&progress](BusEvent&) { ++progress; }});
     auto clip = createClip(*h, "PickClip");
     h->addRoot(clip);
-    auto end = HandlerAction::make([] {});
+    int ended = 0;
+    auto end = HandlerAction::make([&ended] { ++ended; });
     FrameUtils::FetchAndPutDown(*clip, "step1", "a", "bowl", 3, end, "shake");
     h->step(2);
-    FrameUtils::setFetchGoodArmer(nullptr);
 
-    ASSERT_EQ(armed.size(), 1u);
     EXPECT_EQ(clip->currentFrame(), 2);
     EXPECT_FALSE(clip->isPlaying());
-    EXPECT_EQ(armed[0].good.get(), clip->getChildByName("a"));
-    EXPECT_EQ(armed[0].target.get(), clip->getChildByName("bowl"));
-    EXPECT_EQ(armed[0].shadow.get(), clip->getChildByName("a_shadow"));
-    EXPECT_EQ(armed[0].endHandler, end);
-    EXPECT_EQ(armed[0].tiltMode, "shake");
-
+    EXPECT_TRUE(h->log().contains("bowl a"));
+    EXPECT_TRUE(clip->getChildByName("explain1")->visible());
+    EXPECT_TRUE(clip->getChildByName("handMCa")->visible());
     auto* box = clip->childAs<rt::MovieClip>("IndexBox");
     EXPECT_EQ(box->childAs<rt::MovieClip>("indexMC")->currentFrame(), 3);
     EXPECT_TRUE(box->isPlaying());
+
+    // The armed aid carries the good, and the shadow hides while it is carried.
+    h->tap("root.a");
+    EXPECT_FALSE(clip->getChildByName("a_shadow")->visible());
+    h->tap("root.bowl");
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(end->isDisposed());
+    EXPECT_FALSE(clip->getChildByName("a")->visible());
+    EXPECT_TRUE(clip->getChildByName("a_shadow")->visible());
     h->step(10);
     EXPECT_EQ(box->currentFrame(), 6);
     EXPECT_FALSE(box->isPlaying());
+}
+
+TEST_F(FrameFixture, FetchAndPutDownWithoutTheGoodArmsNothing)
+{
+    auto clip = createClip(*h, "PickClip");
+    h->addRoot(clip);
+    FrameUtils::FetchAndPutDown(*clip, "step1", "zz", "bowl");
+    h->step(2);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_TRUE(h->log().contains("has no child \"zz\""));
+    EXPECT_FALSE(h->log().contains("bowl zz"));
 }
 
 TEST(Utils, GetVect)

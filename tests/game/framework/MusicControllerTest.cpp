@@ -78,18 +78,34 @@ constexpr int kEndless = std::numeric_limits<int>::max();
 
 TEST_F(MusicFixture, ANameHoldsOneChannel)
 {
-    music->play("Tan", 1);
-    auto first = music->getActiveChannel("Tan");
-    music->play("Tan", 1);
-    auto second = music->getActiveChannel("Tan");
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first, second);
-    EXPECT_FALSE(first->isPlaying());   // Replaced, so stopped: nothing plays out of reach.
-    EXPECT_TRUE(second->isPlaying());
-    music->stop("Tan");
-    EXPECT_FALSE(second->isPlaying());
-    EXPECT_FALSE(music->isActive("Tan"));
-    EXPECT_EQ(plays("Tan"), 2);
+    // Two quick one-shots of one name are both heard; stop() reaches only the second.
+    for (int loop : {1, 0, 3}) {
+        music->play("Tan", loop);
+        auto first = music->getActiveChannel("Tan");
+        music->play("Tan", loop);
+        auto second = music->getActiveChannel("Tan");
+        ASSERT_TRUE(first && second) << loop;
+        EXPECT_NE(first, second) << loop;
+        EXPECT_TRUE(first->isPlaying()) << loop;
+        EXPECT_TRUE(second->isPlaying()) << loop;
+        music->stop("Tan");
+        EXPECT_FALSE(second->isPlaying()) << loop;
+        EXPECT_TRUE(first->isPlaying()) << loop << ": no longer held, it plays to its end";
+        EXPECT_FALSE(music->isActive("Tan")) << loop;
+        h.step(60);   // Two seconds: every pass of 100 ms is over.
+        EXPECT_FALSE(first->isPlaying()) << loop;
+        EXPECT_FALSE(music->isActive("Tan")) << loop;
+    }
+    EXPECT_EQ(plays("Tan"), 6);
+
+    // An endless loop replaced under its name is stopped: nothing else could reach it.
+    music->play("Tan");
+    auto endless = music->getActiveChannel("Tan");
+    music->play("Tan");
+    ASSERT_TRUE(endless);
+    EXPECT_FALSE(endless->isPlaying());
+    EXPECT_TRUE(music->getActiveChannel("Tan")->isPlaying());
+    music->stopAllSound();
 }
 
 TEST_F(MusicFixture, LoopCountDecidesWhetherTheNameIsForgottenAtTheEnd)

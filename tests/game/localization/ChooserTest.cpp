@@ -50,6 +50,7 @@ struct ChooserScreen {
     void choose(int rowNumber)
     {
         h.move(faceCentre());
+        h.tap(faceCentre());   // After a pick the pointer may not have left: a press opens it.
         h.step(2);
         const auto& btn = *chooser().buttons()[std::size_t(rowNumber - 1)];
         h.move(centreOf(*btn.getChildByName("msk")));
@@ -193,25 +194,66 @@ TEST(Chooser, TapChangesEveryFieldAtOnceAndTheChoiceSurvivesARestart)
     std::filesystem::remove_all(saved);
 }
 
-TEST(Chooser, PickedRowOneComesBackAsRowTwo)
+// The row picked comes back at the next start, also where two rows share a code; a store
+// that holds only the code (written before rows were remembered) gives the later row.
+TEST(Chooser, PickedRowComesBackAfterARestart)
 {
-    loctest::LocHarness h("fr");
-    ChooserScreen screen(h);
-    screen.choose(1);
-    EXPECT_EQ(loctest::rowNumber(screen.loc()), 1);
-    LocalizationGAMETITLE next;
-    EXPECT_EQ(loctest::rowNumber(next), 2);
+    const struct {
+        int picked;
+        int next;
+        int nextWithCodeOnly;
+    } rows[] = {{1, 1, 2}, {2, 2, 2}, {5, 5, 19}, {19, 19, 19}, {6, 6, 6}, {21, 21, 21}};
+    for (const auto& row : rows) {
+        loctest::LocHarness h("fr");
+        ChooserScreen screen(h);
+        screen.choose(row.picked);
+        EXPECT_EQ(loctest::rowNumber(screen.loc()), row.picked);
+        auto store = h.player().stores().getLocal(localization::LocalizationBase::kStoreName);
+        EXPECT_EQ(store->data().at("loc"), screen.loc().langNow()->short_) << row.picked;
+        {
+            LocalizationGAMETITLE next;
+            EXPECT_EQ(loctest::rowNumber(next), row.next) << row.picked;
+        }
+        store->data().erase(localization::LocalizationBase::kStoreRowKey);
+        LocalizationGAMETITLE codeOnly;
+        EXPECT_EQ(loctest::rowNumber(codeOnly), row.nextWithCodeOnly) << row.picked;
+    }
 }
 
-TEST(Chooser, SharedInstanceKeepsItsLanguage)
+// A pick closes the grid with the pointer still over the chooser: the next press opens it.
+TEST(Chooser, GridReopensOnThePressAfterAPick)
+{
+    loctest::LocHarness h("en");
+    ChooserScreen screen(h);
+    screen.choose(4);
+    auto* grid = &screen.chooser().selectPopUp();
+    h.step(3);
+    EXPECT_FALSE(grid->visible());
+    h.move(screen.faceCentre());   // Still inside: no roll-over comes.
+    h.step(3);
+    EXPECT_FALSE(grid->visible());
+    h.press(screen.faceCentre());
+    h.step(2);
+    EXPECT_TRUE(grid->visible());
+    EXPECT_EQ(grid->alpha(), 1);
+}
+
+// The dialogs outside the root read the shared object: it follows the root's chooser.
+TEST(Chooser, SharedInstanceFollowsTheChooser)
 {
     loctest::LocHarness h("fr");
     LocalizationGAMETITLE::resetInstanceForTests();
     auto* shared = localization::dictionaryByClassName("LocalizationGAMETITLE");
     ASSERT_EQ(shared, &LocalizationGAMETITLE::instance());
+    auto field = loctest::makeField(300, 60, 20);
+    LocalizationGAMETITLE::instance().locText(*field, "IDS_TR_YES", 1, true, "caseUp");
+    EXPECT_EQ(field->text(), "OUI");
     ChooserScreen screen(h);
     screen.choose(11);
-    EXPECT_EQ(shared->getTxt("IDS_TR_PLAY"), "Jouer");
+    EXPECT_EQ(shared->getTxt("IDS_TR_PLAY"), "Spielen");
+    EXPECT_EQ(field->text(), "JA");
+    screen.choose(5);
+    EXPECT_EQ(loctest::rowNumber(LocalizationGAMETITLE::instance()), 5);
     EXPECT_EQ(localization::dictionaryByClassName("Nope"), nullptr);
     LocalizationGAMETITLE::resetInstanceForTests();
 }

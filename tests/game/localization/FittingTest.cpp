@@ -282,3 +282,30 @@ TEST_F(Fit, SameBreaksAsTheLiteralCounter)
 }
 
 } // namespace
+
+namespace {
+
+// A Thai caption fills a short box about as a French one does: the Thai face's line box is
+// no taller than the Latin one by more than a fifth, so the fit does not halve it.
+TEST(FitScripts, ThaiFillsItsBoxLikeFrench)
+{
+    loctest::LocHarness h;
+    loctest::RowsDictionary loc;
+    loc.apply("DE");   // No size offset.
+    const struct {
+        const char* thai;
+        const char* french;
+    } rows[] = {{"\u0E40\u0E25\u0E48\u0E19", "JOUER"},                                       // Play
+                {"\u0E01\u0E33\u0E25\u0E31\u0E07\u0E42\u0E2B\u0E25\u0E14", "CHARGEMENT"}};  // Loading
+    for (const auto& row : rows) {
+        auto thai = makeField(400, 40, 40);
+        auto french = makeField(400, 40, 40);
+        loc.writeInArea(*thai, row.thai);
+        loc.writeInArea(*french, row.french);
+        EXPECT_GE(sizeOf(*thai), 0.8 * sizeOf(*french)) << row.french;
+        EXPECT_GE(thai->textHeight(), 0.8 * french->textHeight()) << row.french;
+        EXPECT_LE(thai->textHeight() + 5, 40) << row.french;
+    }
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using loctest::makeField;
@@ -86,12 +88,48 @@ TEST_F(LocText, EmptyTextFallsBackToTheReserve)
     EXPECT_EQ(tf->text(), "from english");
 }
 
+// A limit below 1 is taken as 1 (a text that fits one line keeps its size, where a limit of 0
+// could never be met), one above 999 as 999: 999 lines fit, 1000 lines must shrink.
 TEST_F(LocText, LineLimitIsClamped)
 {
     loc.apply("DE");
     auto narrow = makeField(60, 200, 20);
     loc.locText(*narrow, "LONG", 0);
     EXPECT_EQ(narrow->text().find('\n'), std::string::npos);
+
+    auto words = [](int n) {
+        std::string text = "ab";
+        for (int i = 1; i < n; ++i)
+            text += " ab";
+        return text;
+    };
+    // The first size tried is one above the field's (21): one "ab" per line there, two at 20.
+    auto probe = makeField(1000, 100, 20, "ab ab");
+    rt::TextFormat bold;
+    bold.bold = true;
+    bold.size = 20;
+    probe->setTextFormat(bold);
+    const double width = probe->textWidth() + 1;
+    loc.parseAndFillDic("ONE=ab\r\nW999=" + words(999) + "\r\nW1000=" + words(1000) + "\r\n");
+    const struct {
+        const char* key;
+        int maxLine;
+        bool keepsSize;
+        int lines;   // At the size kept; 0 when it shrinks.
+    } rows[] = {
+        {"ONE", 0, true, 1}, {"ONE", -5, true, 1}, {"W999", 999, true, 999}, {"W1000", 5000, false, 0},
+    };
+    for (const auto& row : rows) {
+        auto tf = makeField(width, 100000, 20);
+        loc.locText(*tf, row.key, row.maxLine);
+        const std::string where = std::string(row.key) + " maxLine " + std::to_string(row.maxLine);
+        if (row.keepsSize) {
+            EXPECT_EQ(sizeOf(*tf), 21) << where;
+            EXPECT_EQ(int(std::count(tf->text().begin(), tf->text().end(), '\n')) + 1, row.lines) << where;
+        } else {
+            EXPECT_LT(sizeOf(*tf), 21) << where;
+        }
+    }
 }
 
 TEST_F(LocText, ChangeOfLanguageFillsEveryListedField)

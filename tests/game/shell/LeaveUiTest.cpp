@@ -1,16 +1,22 @@
 // The leave and resume dialog against deactivation, activation, exit and keys, with a host
 // that has only the members the dialog reads.
 #include "game/com/ombrix/OmbRix.h"
+#include "game/localization/LocalizationGAMETITLE.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/Main.h"
 #include "runtime/core/Application.h"
 #include "runtime/display/Events.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <optional>
 #include <vector>
 
@@ -182,6 +188,104 @@ TEST(ShellLeaveUi, EachShowingAsksForThePromotionBanner)
     d.h.tap("leaveui.leave_ui.leaveui_no");
     d.h.deactivate();
     EXPECT_EQ(com::ombrix::OmbRix::count("show"), 2);
+}
+
+// A copy of the assets whose French file writes each of the dialog's keys in lower case, so
+// that the key and the case of every caption show in its text.
+class LowerCaseFrench {
+public:
+    LowerCaseFrench()
+    {
+        namespace fs = std::filesystem;
+        m_dir = fs::temp_directory_path() / ("qb-leaveui-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        fs::copy(fs::path(QB_ASSETS_DIR) / "library", m_dir / "library", fs::copy_options::recursive);
+        fs::copy(fs::path(QB_ASSETS_DIR) / "lang", m_dir / "lang", fs::copy_options::recursive);
+        std::string file = "\xEF\xBB\xBF";
+        for (const char* key : {"IDS_TR_RESUME_THE_GAME", "IDS_TR_TAP_HERE_TO_RESUME", "IDS_TR_OK",
+                                "IDS_TR_EXIT_THE_GAME", "IDS_TR_YES", "IDS_TR_NO"}) {
+            std::string lower = key;
+            for (char& c : lower)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            file += std::string(key) + "=" + lower + " x\r\n";
+        }
+        file += "// end of document DO NOT REMOVE THAT LINE\r\n";
+        std::ofstream(m_dir / "lang" / "LocalizationGAMETITLE_FR.txt", std::ios::binary) << file;
+    }
+    ~LowerCaseFrench() { std::filesystem::remove_all(m_dir); }
+    const std::filesystem::path& dir() const { return m_dir; }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// A second dictionary that changes language as the root's chooser does.
+struct ChoosingLoc : localization::LocalizationGAMETITLE {
+    using LocalizationBase::changeLang;
+};
+
+// Both faces: centred, the promotion banner's arguments (the parent is the dialog), the six captions with their
+// keys and cases, and a later change of language.
+TEST(ShellLeaveUi, FacesCaptionsBannerAndLanguageChange)
+{
+    LowerCaseFrench assets;
+    localization::LocalizationGAMETITLE::resetInstanceForTests();
+    rt::testing::HarnessOptions o;
+    o.assetsDir = assets.dir();
+    o.settings.set("device.language", "fr");
+    rt::testing::Harness h(o);
+    com::ombrix::OmbRix::resetForTests();
+    auto host = rt::make<rt::MovieClip>();
+    auto dialog = shell::LeaveUi::create(&h.stage(), host.get());
+    h.key("menu");
+    h.step();
+    EXPECT_DOUBLE_EQ(dialog->x(), (1280 - 1216) / 2.0);
+    EXPECT_DOUBLE_EQ(dialog->y(), (768 - 729) / 2.0);
+
+    const rt::Value& banner = com::ombrix::OmbRix::params();
+    EXPECT_EQ(com::ombrix::OmbRix::count("show"), 1);
+    const double wr = 1216 / 800.0, hr = 729 / 480.0, k = 386 / 780.0, j = 148 / 300.0;
+    EXPECT_EQ(banner.value("type", std::string()), "horizontal");
+    const struct { const char* name; double want; } args[] = {
+        {"x", 206 * wr},
+        {"y", 300 * hr},
+        {"width", 386 * wr},
+        {"height", 148 * hr},
+        {"cont_x", 20 * k * wr},
+        {"cont_y", 20 * j * hr},
+        {"cont_width", 742 * k * wr},
+        {"cont_height", 264 * j * hr},
+        {"thumb_size", 242 * k * wr},
+    };
+    for (const auto& a : args)
+        EXPECT_DOUBLE_EQ(banner.value(a.name, -1.0), a.want) << a.name;
+
+    h.tap("leaveui.leave_ui.leaveui_no");
+    h.deactivate();
+    h.step();
+    const struct { const char* path; const char* text; const char* german; } captions[] = {
+        {"leaveui.resume_ui.resume", "Ids_tr_resume_the_game x", "Weiterspielen"},
+        {"leaveui.resume_ui.tapNote", "Ids_tr_tap_here_to_resume x", "Tippe hier, um weiterzuspielen"},
+        {"leaveui.resume_ui.leaveui_yes.ok", "IDS_TR_OK X", "OK"},
+        {"leaveui.leave_ui.exit", "Ids_tr_exit_the_game x", "Spiel beenden?"},
+        {"leaveui.leave_ui.leaveui_yes.yes", "IDS_TR_YES X", "JA"},
+        {"leaveui.leave_ui.leaveui_no.no", "IDS_TR_NO X", "NEIN"},
+    };
+    for (const auto& c : captions) {
+        auto* field = h.findAs<rt::TextField>(c.path);
+        ASSERT_TRUE(field) << c.path;
+        EXPECT_EQ(field->text(), c.text) << c.path;
+    }
+
+    // The root's dictionary changes language: the faces follow at once.
+    ChoosingLoc root;
+    root.changeLang(root.languages().at(10));   // Deutsch.
+    for (const auto& c : captions)
+        EXPECT_EQ(h.findAs<rt::TextField>(c.path)->text(), c.german) << c.path;
+    dialog.reset();
+    localization::LocalizationGAMETITLE::resetInstanceForTests();
+    com::ombrix::OmbRix::resetForTests();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "runtime/storage/StoreManager.h"
 #include "runtime/testing/Harness.h"
 
+#include "ShellFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +76,47 @@ TEST(ShellSaveStore, SecondStoreFillsItsDressKeysAndReadsLevellock)
     data["dress2item9"] = 1;
     EXPECT_EQ(shell::openSecondStore(), 3);
     EXPECT_EQ(data.at("dress2item9"), 1);
+}
+
+// Whatever a hand edit or a bit flip left in a store, numbers come back in range.
+TEST(ShellSaveStore, LevellockReadsAnyStoredValueSafely)
+{
+    rt::testing::Harness h(rt::testing::HarnessOptions::withoutLibrary());
+    const struct { rt::Value stored; int levellock; } rows[] = {
+        {3, 3}, {1e300, 2147483647}, {-1e300, -2147483648}, {"7", 7}, {"seven", 1}, {nullptr, 1}, {true, 1},
+        {rt::Value::array({2}), 1}, {2.9, 2},
+    };
+    for (const auto& row : rows) {
+        store("qelto").data()["levellock"] = row.stored;
+        EXPECT_EQ(shell::openSecondStore(), row.levellock) << row.stored.dump();
+    }
+}
+
+// The mode panel's badges: the restaurant's level is at least 1; the level count is that of the
+// level list, which is the default (level 1 open) wherever the stored value is no list of records.
+TEST(ShellSaveStore, ModePanelBadgesReadStoredValuesSafely)
+{
+    const rt::Value threeLevels = rt::Value::array({{{"lv", 0}, {"curFrame", 0}}, {{"lv", 1}, {"curFrame", 3}},
+                                                    {{"lv", 2}, {"curFrame", 2}}});
+    const struct { rt::Value gameLevel; const char* levelShown; rt::Value levelList; const char* levelsShown; } rows[] = {
+        {5, "5", threeLevels, "2"},
+        {1e300, "2147483647", rt::Value::array(), "1"},
+        {-4, "1", rt::Value::object(), "1"},
+        {0, "1", "text", "1"},
+        {"12", "12", 7, "1"},
+        {"abc", "1", nullptr, "1"},
+        {rt::Value::array(), "1", rt::Value::array({1, 2, 3}), "1"},
+    };
+    for (const auto& row : rows) {
+        shelltest::Shell s;
+        s.harness.player().stores().getLocal("rovaredazav")->data()["myObj"] = row.levelList;
+        s.toModePanel();
+        s.root->sharedObj()->data()["gameLevel"] = row.gameLevel;
+        s.harness.tap("root.home_bt1");
+        s.harness.tap("root.char1");
+        EXPECT_EQ(s.text("root.levelfind1.txt"), row.levelShown) << row.gameLevel.dump();
+        EXPECT_EQ(s.text("root.levelfind.txt"), row.levelsShown) << row.levelList.dump();
+    }
 }
 
 } // namespace

@@ -52,7 +52,10 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
     const struct {
         const char* button;
         const char* className;
-    } frameworkModes[] = {{"root.level_mc.level1", "GameMain"}, {"root.level_mc.level2", "GameMain1"}};
+        const char* back;   // Under the mode object.
+        int settle;         // Frames before the way back is there.
+    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "placeholder.backBtn", 0},
+                          {"root.level_mc.level2", "GameMain1", "main.home_bt", 2}};
     for (const auto& mode : frameworkModes) {
         s.harness.log().clear();
         s.harness.step(12);   // The panel's entrance has settled.
@@ -64,7 +67,8 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         EXPECT_TRUE(s.harness.log().contains("initFun"));
         EXPECT_TRUE(s.harness.log().contains(std::string("str ") + mode.className));
         EXPECT_TRUE(s.harness.log().contains(std::string("cont_mc [object ") + mode.className + "]"));
-        s.harness.tap(std::string("root.cont_mc.") + mode.className + ".placeholder.backBtn");
+        s.harness.step(mode.settle);
+        s.harness.tap(std::string("root.cont_mc.") + mode.className + "." + mode.back);
         EXPECT_EQ(s.root->currentLabel(), "level_select") << mode.className;
         EXPECT_FALSE(s.root->game());
         EXPECT_TRUE(s.harness.log().contains("clear"));
@@ -189,7 +193,9 @@ TEST(ShellScreens, PlayWithAdSupportGoesOnWhenTheAdFails)
     Shell s(options);
     s.toHomePage();   // Within 7 s of the start: the interstitial is not shown.
     s.harness.tap("root.btnPlay");
-    s.harness.untilLabel("root", "intro", 5);
+    s.harness.step(80);   // The loading screen fills for three seconds first.
+    EXPECT_EQ(s.root->currentLabel(), "page1");
+    s.harness.untilLabel("root", "intro", 15);
     EXPECT_FALSE(s.root->preloaderActive());
     EXPECT_FALSE(s.root->adMob()->hasListener(services::AdMobAsV3::FAILED_LOAD, {s.root, "playHd"}));
 }

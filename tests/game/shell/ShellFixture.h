@@ -28,7 +28,7 @@ namespace shelltest {
 
 inline void resetClassState()
 {
-    boot::BootUp::resetForTests();
+    boot::BootUp::resetForTests();   // With the privacy facade, the ad-network consent and the id.
     com::ombrix::OmbRix::resetForTests();
     shell::ToolMain::resetForTests();
     com::drelm::webgame::common::MusicController::resetForTests();
@@ -44,7 +44,6 @@ struct ClassStateGuard {
 };
 
 struct ShellOptions {
-    int settleFrames = 3;
     bool adsSupported = false;
     std::optional<std::string> cpuArchitecture;
     nlohmann::json settings = nlohmann::json::object();   // Merged over the defaults.
@@ -53,7 +52,6 @@ struct ShellOptions {
 inline rt::testing::HarnessOptions harnessOptions(const ShellOptions& o)
 {
     rt::testing::HarnessOptions h;
-    h.settings.set("boot.settleFrames", o.settleFrames);
     if (o.cpuArchitecture)
         h.settings.set("device.cpuArchitecture", *o.cpuArchitecture);
     h.settings.merge(o.settings);

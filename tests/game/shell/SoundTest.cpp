@@ -85,15 +85,18 @@ TEST(ShellSound, MuteAndUnmute)
     EXPECT_EQ(s.mixer().globalVolume(), 1) << "nothing on frame 1";
 
     s.toModePanel();
+    s.harness.log().clear();
     s.root->activateSound(false);
     EXPECT_EQ(s.mixer().globalVolume(), 0);
-    EXPECT_FALSE(MusicController::getInstance().isRunning());
+    // The assets hold no framework background tune: the framework's switch only logs.
+    EXPECT_TRUE(s.harness.log().contains("m_bgSound"));
+    EXPECT_TRUE(MusicController::getInstance().isRunning());
     EXPECT_EQ(soundSwitch(s).currentFrame(), 1) << "a mute leaves the switch on";
     s.mixer().clearPlayed();
     s.root->activateSound(true);
     EXPECT_EQ(s.mixer().globalVolume(), 1);
     EXPECT_TRUE(MusicController::getInstance().isRunning());
-    EXPECT_EQ(plays(s, "bg1"), 1);
+    EXPECT_EQ(s.mixer().played(), (std::vector<rt::PlayRecord>{{"bg1", 0, 1000}})) << "the root's tune alone";
 
     // Muted and then switched off: an unmute changes nothing.
     s.root->activateSound(false);
@@ -115,13 +118,77 @@ TEST(ShellSound, OneShotSounds)
     s.root->playSound("bg3", 1);
     EXPECT_EQ(s.mixer().played(), (std::vector<rt::PlayRecord>{{"bg2", 0, 0}, {"bg3", 0, 0}}));
     const int playing = s.mixer().activeChannels();
+    const auto last = s.root->subSoundChannel1();
+    ASSERT_TRUE(last && last->isPlaying());
     s.root->stopSound("Dian");
     EXPECT_EQ(s.mixer().activeChannels(), playing - 1) << "only the last one-shot stops";
+    EXPECT_FALSE(last->isPlaying());
 
+    // Played while off: nothing plays and the channel kept is still the last played while on.
+    s.root->playSound("btn", 1);
+    const auto lastWhileOn = s.root->subSoundChannel1();
     s.harness.tap("root.snd_mc");   // Off.
     s.mixer().clearPlayed();
     s.root->playSound("bg3", 1);
     EXPECT_TRUE(s.mixer().played().empty());
+    EXPECT_EQ(s.root->subSoundChannel1(), lastWhileOn);
+    s.root->stopSound("x");   // Off: stops nothing.
+    s.harness.tap("root.snd_mc");   // On again (bg1 restarts).
+    EXPECT_EQ(s.root->subSoundChannel1(), lastWhileOn);
+    s.root->playSound("panel2", 1);
+    const auto panel = s.root->subSoundChannel1();
+    ASSERT_NE(panel, lastWhileOn);
+    s.root->stopSound("btn");
+    EXPECT_FALSE(panel->isPlaying()) << "whichever sound was played last";
+    EXPECT_TRUE(s.root->bgsoundChannel()->isPlaying());
+}
+
+// Whatever brings the sound back, one background tune plays, never the root's and another.
+TEST(ShellSound, EveryUnmuteLeavesOneLoopingTune)
+{
+    const struct {
+        const char* path;
+        bool ads;
+        const char* cpu;
+    } rows[] = {{"resume tap", false, "x86"}, {"end of an ad", true, "x86"}, {"promotion return", false, "x86"},
+                {"ARM64 activation", false, "ARM64"}, {"switch on again", false, "x86"}};
+    for (const auto& row : rows) {
+        shelltest::ShellOptions options;
+        options.adsSupported = row.ads;
+        options.cpuArchitecture = row.cpu;
+        Shell s(options);
+        const std::string path = row.path;
+        if (path == "end of an ad") {
+            s.toHomePage();
+            ASSERT_TRUE(s.harness.stepUntil([&] { return s.now() > 7100; }, 100));
+            ASSERT_TRUE(s.fakes.ads->last(rt::AdFormat::Interstitial));
+            s.fakes.ads->last(rt::AdFormat::Interstitial)->script.show = rt::testing::FakeShow::Held;
+            s.harness.tap("root.btnPlay");
+            ASSERT_EQ(s.mixer().activeLoopingChannels(), 0) << path << ": muted for the ad";
+            s.fakes.ads->last(rt::AdFormat::Interstitial)->fireDismissed();
+            s.harness.step();
+        } else {
+            s.toModePanel();
+            if (path == "resume tap") {
+                s.harness.deactivate();
+                s.harness.activate();
+                s.harness.tap("leaveui.resume_ui");
+            } else if (path == "promotion return") {
+                com::ombrix::OmbRix::DISPACHER().dispatch(com::ombrix::OmbRix::BANNER_CLICKED);
+                s.harness.deactivate();
+                s.harness.activate();
+            } else if (path == "ARM64 activation") {
+                s.harness.deactivate();
+                s.harness.activate();
+            } else {
+                s.harness.tap("root.snd_mc");
+                s.harness.tap("root.snd_mc");
+            }
+        }
+        s.harness.step(3);
+        EXPECT_EQ(s.mixer().globalVolume(), 1) << path;
+        EXPECT_EQ(s.mixer().activeLoopingChannels(), 1) << path;
+    }
 }
 
 TEST(ShellSound, Arm64MutesOnDeactivationAndKeepsTheScreenAwake)

@@ -114,3 +114,42 @@ TEST_F(HttpClientTest, CallbacksMayCancelAndSend)
 }
 
 } // namespace
+
+namespace {
+
+// A waiting client meets a loopback answer within a few polls and a hanging server within the
+// bound; without the wait, polls return at once.
+TEST_F(HttpClientTest, TransferWaitLetsAFewPollsMeetALoopbackAnswer)
+{
+    server.route("GET", "/quick", {.body = "ok"});
+    server.route("GET", "/hang", {.body = "late", .delay = std::chrono::milliseconds(3000)});
+    client.setTransferWait(std::chrono::milliseconds(50));
+    std::optional<rt::HttpResponse> quick;
+    client.send({.url = server.url("/quick")}, [&](rt::HttpResponse r) { quick = std::move(r); });
+    int polls = 0;
+    while (!quick && polls < 20) {
+        client.poll();
+        ++polls;
+    }
+    ASSERT_TRUE(quick.has_value());
+    EXPECT_EQ(quick->body, "ok");
+    EXPECT_LE(polls, 5);
+
+    bool hung = false;
+    client.send({.url = server.url("/hang")}, [&](rt::HttpResponse) { hung = true; });
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i)
+        client.poll();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(hung);
+    EXPECT_GE(waited, std::chrono::milliseconds(150));
+    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+
+    client.setTransferWait(std::chrono::milliseconds(0));
+    const auto idle = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i)
+        client.poll();
+    EXPECT_LT(std::chrono::steady_clock::now() - idle, std::chrono::milliseconds(100));
+}
+
+} // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 using rt::testing_storage::readText;
 using rt::testing_storage::TempDir;
@@ -101,6 +103,9 @@ TEST(LocalStore, BrokenFileIsMovedAsideAndReadEmpty)
         {"list", "[1, 2]", "not a JSON object"},
         {"text", R"("x")", "not a JSON object"},
         {"bad utf-8", "{\"k\": \"\xff\"}", "parse error at byte"},
+        {"number no double holds", R"({"gameLevel": 1e3081})", "unreadable value"},
+        {"negative overflow", R"({"totalScore": -11e308, "a": 1})", "unreadable value"},
+        {"overflow in a list", R"({"cusArr": [1, 2e400]})", "unreadable value"},
     };
     for (const auto& row : rows) {
         TempDir dir;
@@ -128,6 +133,69 @@ TEST(LocalStore, BrokenFileIsMovedAsideAndReadEmpty)
         EXPECT_TRUE(store->flush()) << row.label;
         EXPECT_EQ(rt::StoreManager(dir.path()).getLocal("save")->data()["fresh"], 1) << row.label;
     }
+}
+
+// A store that is no regular file, or too large, is set aside without being read whole: a
+// FIFO would block the start and an endless device would exhaust memory.
+TEST(LocalStore, OddFilesAreSetAsideUnread)
+{
+    const struct {
+        const char* label;
+        std::function<void(const fs::path&)> make;
+        const char* problem;
+    } rows[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "not a regular file"},
+        {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"too large",
+         [](const fs::path& p) { writeText(p, "{\"k\": \"" + std::string(rt::LocalStore::kMaxStoreBytes, 'x') + "\"}"); },
+         "larger than 4194304 bytes"},
+    };
+    for (const auto& row : rows) {
+        TempDir dir;
+        rt::StoreManager stores(dir.path());
+        fs::create_directories(stores.folder());
+        const auto file = stores.folder() / rt::StoreManager::fileNameFor("save");
+        row.make(file);
+
+        rt::LogCapture capture;
+        auto store = stores.getLocal("save");
+        EXPECT_EQ(store->data(), rt::Value::object()) << row.label;
+        ASSERT_EQ(capture.lines().size(), 1u) << row.label;
+        EXPECT_NE(capture.lines()[0].find(std::string(": ") + row.problem + ", moved aside"), std::string::npos)
+            << row.label << ": " << capture.lines()[0];
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".broken"))) << row.label;
+
+        store->data()["fresh"] = 1;
+        EXPECT_TRUE(store->flush()) << row.label;
+        EXPECT_EQ(rt::StoreManager(dir.path()).getLocal("save")->data()["fresh"], 1) << row.label;
+    }
+}
+
+// A data folder that cannot be written says so once at start, not at every write.
+TEST(LocalStore, UnwritableFolderIsReportedOnceAtStart)
+{
+    TempDir dir;
+    writeText(dir.path() / "stores", "a file where the folder should be");
+    rt::LogCapture capture;
+    rt::StoreManager stores(dir.path());
+    EXPECT_FALSE(stores.checkWritable());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].rfind("[rt.store] progress will not be saved: ", 0), 0u) << capture.lines()[0];
+
+    auto store = stores.getLocal("save");
+    store->data()["k"] = 1;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(stores.flushAll());
+    }
+    EXPECT_EQ(capture.lines().size(), 1u);
+
+    TempDir fine;
+    rt::StoreManager writable(fine.path());
+    EXPECT_TRUE(writable.checkWritable());
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 TEST(LocalStore, WritesLeaveNoTemporaryFiles)

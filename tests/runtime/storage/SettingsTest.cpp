@@ -78,6 +78,45 @@ TEST(Settings, BrokenFileLogsOneLineAndChangesNothing)
     }
 }
 
+// Unknown keys, wrong types and values out of range are refused by name, as asset files are.
+TEST(Settings, FileWithABadKeyIsRefusedByName)
+{
+    TempDir dir;
+    const struct { const char* content; const char* problem; } rows[] = {
+        {R"({"frameRate": "60"})", R"(key "frameRate" must be a number)"},
+        {R"({"frameRate": 0})", R"(key "frameRate" must be from 1 to 120)"},
+        {R"({"frameRate": 121})", R"(key "frameRate" must be from 1 to 120)"},
+        {R"({"stage": {"width": 8193}})", R"(key "stage.width" must be from 1 to 8192)"},
+        {R"({"stage": {"height": 0}})", R"(key "stage.height" must be from 1 to 8192)"},
+        {R"({"stage": {"width": 640.5}})", R"(key "stage.width" must be a whole number)"},
+        {R"({"stage": 5})", R"(key "stage" must be an object)"},
+        {R"({"framerate": 30})", R"(unknown key "framerate")"},
+        {R"({"plugins": {"ads": {"fil": true}}})", R"(unknown key "plugins.ads.fil")"},
+        {R"({"net": {"allowPlainHttp": 1}})", R"(key "net.allowPlainHttp" must be true or false)"},
+        {R"({"device": {"language": null}})", R"(key "device.language" must be a text)"},
+    };
+    for (const auto& row : rows) {
+        auto file = dir.path() / "settings.json";
+        writeText(file, row.content);
+        rt::Settings s;
+        const auto before = s.json();
+        rt::LogCapture capture;
+        EXPECT_FALSE(s.loadFile(file.string())) << row.content;
+        EXPECT_EQ(s.json(), before) << row.content;
+        ASSERT_EQ(capture.lines().size(), 1u) << row.content;
+        EXPECT_EQ(capture.lines()[0], "[rt.settings] " + file.string() + ": " + row.problem) << row.content;
+    }
+    // The edges themselves, and the game's own free-form parts, are taken.
+    for (const char* ok : {R"({"frameRate": 1, "stage": {"width": 8192, "height": 1}})", R"({"frameRate": 120.0})",
+                           R"({"build": {"anything": [1, {"x": null}]}, "servers": {"a": {"url": "u"}}})",
+                           R"({"plugins": {"networkInterfaces": [], "consent": {"answer": {"k": 1}}}})"}) {
+        auto file = dir.path() / "settings.json";
+        writeText(file, ok);
+        rt::Settings s;
+        EXPECT_TRUE(s.loadFile(file.string())) << ok;
+    }
+}
+
 TEST(Settings, GettersFallBackWhenMissingOrOfWrongType)
 {
     rt::Settings s;

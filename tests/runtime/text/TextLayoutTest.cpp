@@ -110,6 +110,44 @@ TEST(TextMetrics, CharBoxesRunLeftToRightFromTheGutter)
     EXPECT_NEAR(f->getCharBoundaries(10)->right() - text::kGutter, f->textWidth(), 0.01);
 }
 
+// A line reads in the direction of its first strong character: Arabic punctuation and a
+// trailing "..." end up at the left, Latin lines keep theirs at the right.
+TEST(TextMetrics, BaseDirectionComesFromTheFirstStrongCharacter)
+{
+    const struct {
+        const char* text;
+        bool wordWrap;
+        bool rightToLeft;
+    } rows[] = {
+        {"\u062A\u0647\u0627\u0646\u064A\u0646\u0627!", false, true},            // Congratulations!
+        {"\u062C\u0627\u0631\u064A \u0627\u0644\u062A\u062D\u0645\u064A\u0644...", false, true},   // Loading...
+        {"\u062A\u0647\u0627\u0646\u064A\u0646\u0627!", true, true},
+        {"...\u062A\u0647\u0627\u0646\u064A\u0646\u0627!", false, true},          // Neutral lead, Arabic first strong.
+        {"Hello!", false, false},
+        {"Hello \u062A\u0647\u0627\u0646\u064A...", false, false},                  // Latin first: stays LTR.
+        {"Loading...", true, false},
+    };
+    for (const auto& row : rows) {
+        auto f = field({row.text, 20, false, row.wordWrap});
+        const int chars = int(f->layout().charBoxes.size());
+        ASSERT_GT(chars, 2) << row.text;
+        const auto first = f->getCharBoundaries(0), last = f->getCharBoundaries(chars - 1);
+        ASSERT_TRUE(first && last) << row.text;
+        if (row.rightToLeft)
+            EXPECT_LT(last->x, first->x) << row.text;
+        else
+            EXPECT_GT(last->x, first->x) << row.text;
+        // Every character stays on the line, the line in the box.
+        const auto& line = f->layout().lines.at(0);
+        for (int i = 0; i < chars; ++i) {
+            const auto box = f->getCharBoundaries(i);
+            EXPECT_GE(box->x, line.x - 0.01) << row.text << " char " << i;
+            EXPECT_LE(box->right(), line.x + line.width + 0.01) << row.text << " char " << i;
+        }
+        EXPECT_NEAR(line.x, text::kGutter, 0.01) << row.text << ": left-aligned";
+    }
+}
+
 TEST(TextMetrics, AlignmentPlacesLinesInTheBox)
 {
     const struct {

@@ -50,7 +50,8 @@ MusicController::MusicController() : m_bgSound(librarySound(kBackgroundClass)) {
 
 // 1. A loop of -1 plays (in effect) without end; a loop other than 0 and -1 is listened to,
 //    and the name is forgotten when that channel ends.
-// 2. The channel goes in under its holder name, stopping the one held there before.
+// 2. The channel goes in under its holder name. The one held there before plays on, no longer
+//    held (two quick taps are both heard), unless it was endless: nothing could stop that.
 // 3. While the switch is off the channel plays at volume 0.
 void MusicController::start(std::string_view soundName, std::string holder, int loop, bool logMissing)
 {
@@ -61,14 +62,19 @@ void MusicController::start(std::string_view soundName, std::string holder, int 
         return;
     }
     auto channel = sound->play(0, loop == -1 ? std::numeric_limits<int>::max() : loop);
-    Held held{channel, {}};
+    Held held{channel, {}, loop == -1};
     if (loop != 0 && loop != -1)
         held.end = channel->listen(rt::Event::SOUND_COMPLETE,
                                    [weak = weak_from_this(), ch = channel.get()](rt::Event&) {
                                        if (auto self = weak.lock())
                                            self->onChannelEnd(ch);
                                    });
-    stop(holder);
+    if (auto it = m_held.find(holder); it != m_held.end()) {
+        if (it->second.endless)
+            stop(holder);
+        else
+            m_held.erase(it);   // Its end listener goes with it; the sound plays to its end.
+    }
     channel->setVolume(m_isRunning ? m_volumeSize : 0);
     m_held.insert_or_assign(std::move(holder), std::move(held));
 }

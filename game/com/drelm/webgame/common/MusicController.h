@@ -64,6 +64,7 @@ private:
     struct Held {
         std::shared_ptr<rt::SoundChannel> channel;
         rt::ListenerHandle end;   // Declared after the channel: removed from it first.
+        bool endless = false;     // Started with the loop -1.
     };
     void start(std::string_view soundName, std::string holder, int loop, bool logMissing);
     void applySwitch(bool value);

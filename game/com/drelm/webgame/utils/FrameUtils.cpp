@@ -3,6 +3,7 @@
 #include "game/com/drelm/webgame/API.h"
 #include "game/com/drelm/webgame/common/GameType.h"
 #include "game/com/drelm/webgame/common/MusicController.h"
+#include "game/com/drelm/webgame/utils/FetchGoodHelp1.h"
 #include "game/com/drelm/webgame/utils/IndexBoxHelp.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
@@ -15,12 +16,6 @@
 
 namespace com::drelm::webgame::utils {
 namespace {
-
-FrameUtils::FetchGoodArmer& fetchGoodArmer()
-{
-    static FrameUtils::FetchGoodArmer armer;
-    return armer;
-}
 
 std::shared_ptr<rt::DisplayObject> childPtr(const rt::MovieClip& clip, std::string_view name)
 {
@@ -121,15 +116,17 @@ void FrameUtils::FetchAndPutDown(rt::MovieClip& clip, const FrameRef& label, std
         if (!c)
             return;
         c->stop();
-        FetchGoodRequest request{c, childPtr(*c, indexName), childPtr(*c, targetName),
-                                 childPtr(*c, indexName + "_shadow"), endHandler, tiltMode};
+        auto good = childPtr(*c, indexName);
+        auto target = childPtr(*c, targetName);
+        auto shadow = childPtr(*c, indexName + "_shadow");
         if (moveFrame > 0)
             if (auto* box = c->childAs<rt::MovieClip>("IndexBox"))
                 IndexBoxHelp::create()->setInit(*box, moveFrame);
-        if (auto armer = fetchGoodArmer())
-            armer(request);
-        else
-            rt::logOnce("FetchAndPutDown.armer", "[FrameUtils] no pick-and-drop aid is registered");
+        if (!good || !target) {
+            rt::logf("[FrameUtils] {} has no child \"{}\"", c->name(), !good ? indexName : targetName);
+            return;
+        }
+        FetchGoodHelp1::create()->setInit(good.get(), target.get(), shadow.get(), endHandler, tiltMode);
     });
 }
 
@@ -144,7 +141,5 @@ void FrameUtils::nextStepShowMenu(rt::MovieClip& clip, std::function<void()> end
                             API::eventListener().send(common::GameType::MENU_CHANGE, 1, std::string("add"));
                         });
 }
-
-void FrameUtils::setFetchGoodArmer(FetchGoodArmer armer) { fetchGoodArmer() = std::move(armer); }
 
 } // namespace com::drelm::webgame::utils

@@ -34,16 +34,6 @@ private:
     std::variant<std::monostate, int, std::string> m_value;
 };
 
-// What FetchAndPutDown hands to the tap-to-pick-and-drop aid at the label's frame.
-struct FetchGoodRequest {
-    std::shared_ptr<rt::MovieClip> clip;
-    std::shared_ptr<rt::DisplayObject> good;
-    std::shared_ptr<rt::DisplayObject> target;
-    std::shared_ptr<rt::DisplayObject> shadow;   // May be null.
-    std::shared_ptr<handler::IHandlerAction> endHandler;
-    std::string tiltMode;
-};
-
 class FrameUtils {
 public:
     // Index from 0 of a label or index. A missing label, -1 and an index past the end give
@@ -55,18 +45,15 @@ public:
     // Plays a library sound while the clip runs from startLabel to endLabel.
     static void playSound(rt::MovieClip& clip, std::string_view soundClassName, const FrameRef& startLabel,
                           const FrameRef& endLabel);
-    // At the label: stop, show the index box (moveFrame > 0) and arm one tap-to-pick-and-drop
-    // of indexName onto targetName.
+    // At the label: stop, show the index box (moveFrame > 0) and arm one FetchGoodHelp1 of
+    // indexName onto targetName (with indexName + "_shadow"). A missing good or target is
+    // logged and arms nothing.
     static void FetchAndPutDown(rt::MovieClip& clip, const FrameRef& label, std::string indexName,
                                 std::string targetName, int moveFrame = -1,
                                 std::shared_ptr<handler::IHandlerAction> endHandler = nullptr,
                                 std::string tiltMode = "");
     // At the clip's last frame: endCallback, stop, and "MENU_CHANGE" (1, "add") on the bus.
     static void nextStepShowMenu(rt::MovieClip& clip, std::function<void()> endCallback = {});
-
-    // The pick-and-drop aid registers itself here (the aid is built on these utilities).
-    using FetchGoodArmer = std::function<void(const FetchGoodRequest&)>;
-    static void setFetchGoodArmer(FetchGoodArmer armer);
 };
 
 } // namespace com::drelm::webgame::utils

@@ -1,0 +1,86 @@
+#include "game/com/privacy/VumVector.h"
+
+#include "game/com/privacy/GM.h"
+#include "game/com/privacy/VumPicBase.h"
+#include "game/com/privacy/VumPicture.h"
+
+#include <cmath>
+
+namespace com::privacy {
+
+void VumVector::setDefPic(const std::string& name)
+{
+    if (m_mc) {
+        removeChild(m_mc.get());
+        m_mc.reset();
+    }
+    m_mc = VumPicBase::INS().getVec(name);
+    if (!m_mc)
+        return;
+    m_mc->setName("mc");
+    addChild(m_mc);
+    applySize();
+}
+
+void VumVector::applySize()
+{
+    if (!m_mc)
+        return;
+    if (m_width)
+        m_mc->setWidth(*m_width);
+    if (m_height)
+        m_mc->setHeight(*m_height);
+}
+
+void VumVector::dispose()
+{
+    if (m_mc) {
+        removeChild(m_mc.get());
+        m_mc.reset();
+    }
+    VumEf::dispose();
+}
+
+rt::DisplayObject* VumVector::scriptChild(std::string_view name) { return name == "mc" ? m_mc.get() : nullptr; }
+
+MaybeValue VumVector::scriptGet(std::string_view name)
+{
+    if (name == "width")
+        return m_mc ? m_mc->width() : 0.0;
+    if (name == "height")
+        return m_mc ? m_mc->height() : 0.0;
+    if (name == "scale")
+        return scaleX();
+    return VumEf::scriptGet(name);
+}
+
+bool VumVector::scriptSet(std::string_view name, const ConsentValue& value)
+{
+    if (name == "defPic") {
+        setDefPic(toText(value));
+        return true;
+    }
+    if (name == "color") {
+        GM::setColorHex(*this, VumPicture::colorOf(toText(value)));
+        return true;
+    }
+    if (name == "width" || name == "height") {
+        const double n = toNumber(value);
+        if (std::isfinite(n)) {
+            (name == "width" ? m_width : m_height) = n;
+            applySize();
+        }
+        return true;
+    }
+    if (name == "scale") {
+        const double n = toNumber(value);
+        if (std::isfinite(n)) {
+            setScaleX(n);
+            setScaleY(n);
+        }
+        return true;
+    }
+    return VumEf::scriptSet(name, value);
+}
+
+} // namespace com::privacy
