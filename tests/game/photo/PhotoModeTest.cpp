@@ -10,6 +10,7 @@
 #include "game/modes/photo/Stages.h"
 #include "runtime/core/Services.h"
 #include "runtime/image/Codec.h"
+#include "runtime/library/Library.h"
 #include "runtime/testing/FakeSaveDialog.h"
 
 #include <functional>
@@ -256,7 +257,10 @@ TEST(PhotoMode, ReplayKeepsWhatExitSetsBack)
         EXPECT_TRUE(shell::ToolMain::oneArr.empty());
         EXPECT_EQ(shell::ToolMain::curFrameArr[0], exitPanel ? 1 : 5) << exitPanel;
         EXPECT_EQ(shell::ToolMain::btnID, exitPanel ? 1 : 4) << exitPanel;
-        EXPECT_EQ(MusicController::getInstance().isRunning(), !exitPanel) << exitPanel;
+        // Exit switches the sound service off; the switch acts only when the library has its
+        // background music.
+        const bool switchActs = p.s.harness.library().exists(MusicController::kBackgroundClass);
+        EXPECT_EQ(MusicController::getInstance().isRunning(), !(exitPanel && switchActs)) << exitPanel;
         EXPECT_FALSE(p.s.harness.find("root.gameMc2"));
         // A new visit starts on frame 1 with the counter at 0.
         p.enter();
