@@ -24,7 +24,7 @@ std::string usage()
 {
     return "usage: qelto-buns [--headless] [--frames N] [--input FILE] [--dump-tree FILE|-]\n"
            "                  [--screenshot FILE.png@FRAME]... [--data-dir DIR] [--settings FILE]\n"
-           "                  [--assets DIR]\n"
+           "                  [--assets DIR] [--root CLASS]\n"
            "  --headless          run without a window, as fast as possible\n"
            "  --frames N          frames to run when no --input is given (default 1)\n"
            "  --input FILE        a JSON list of input steps; the run ends after the last\n"
@@ -32,7 +32,8 @@ std::string usage()
            "  --screenshot F@N    write the stage to F (PNG) after frame N; repeatable\n"
            "  --data-dir DIR      where stores and files are kept\n"
            "  --settings FILE     a JSON file over the built-in settings\n"
-           "  --assets DIR        the assets folder\n";
+           "  --assets DIR        the assets folder\n"
+           "  --root CLASS        start on this library class instead of Main\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error)
@@ -97,6 +98,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return failed(fmt::format("--screenshot: \"{}\" is not a frame number", text->substr(at + 1)));
             line.run.screenshots.push_back({text->substr(0, at), *frame});
             headlessOnly.push_back(name);
+        } else if (name == "--root") {
+            auto text = takeValue();
+            if (!text || text->empty())
+                return failed("--root needs a class name");
+            line.rootClass = *text;
         } else if (name == "--data-dir" || name == "--settings" || name == "--assets") {
             auto text = takeValue();
             if (!text || text->empty())

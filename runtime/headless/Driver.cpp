@@ -1,5 +1,7 @@
 #include "runtime/headless/Driver.h"
 
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/TreePath.h"
@@ -163,6 +165,14 @@ StepResult Driver::untilFrame(std::string_view path, int frame, int maxFrames)
     return r;
 }
 
+StepResult Driver::accel(double x, double y, double z)
+{
+    auto* device = services().device;
+    if (!device || !device->pushAcceleration(x, y, z))
+        return StepResult::failed("the device has no accelerometer (setting \"device.accelerometer\")");
+    return advance(1);
+}
+
 StepResult Driver::run(const Step& step)
 {
     switch (step.kind) {
@@ -178,6 +188,7 @@ StepResult Driver::run(const Step& step)
     case Step::Kind::Until:
         return step.untilFrame > 0 ? untilFrame(step.path, step.untilFrame, step.frames)
                                    : untilLabel(step.path, step.label, step.frames);
+    case Step::Kind::Accel: return accel(step.acceleration[0], step.acceleration[1], step.acceleration[2]);
     }
     return StepResult::failed("unknown step");
 }

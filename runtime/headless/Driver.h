@@ -47,6 +47,9 @@ public:
     StepResult release(const Target& target);
     StepResult key(unsigned keyCode);
     StepResult deactivate();
+    // One accelerometer reading (in g) through the device, then one frame. Failed where the
+    // device has no accelerometer.
+    StepResult accel(double x, double y, double z);
     StepResult activate();
     // Press at from (one frame), `moves` moves evenly towards to (a frame each), release at to
     // (one frame). Both points are taken when the drag starts.

@@ -88,6 +88,7 @@ Step parseStep(const Json& object)
         {"release", Step::Kind::Release}, {"drag", Step::Kind::Drag},
         {"key", Step::Kind::Key},     {"deactivate", Step::Kind::Deactivate},
         {"activate", Step::Kind::Activate}, {"until", Step::Kind::Until},
+        {"accel", Step::Kind::Accel},
     };
     const char* key = nullptr;
     Step step;
@@ -165,6 +166,15 @@ Step parseStep(const Json& object)
             fail("\"until\" \"label\" must be a string");
         step.frames = object.contains("max") ? frameCount(object.at("max"), "\"max\"") : kDefaultUntilMax;
         break;
+    case Step::Kind::Accel:
+        if (!value.is_array() || value.size() != 3)
+            fail("\"accel\" must be [x, y, z] in g");
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!value[i].is_number() || !std::isfinite(value[i].get<double>()))
+                fail("\"accel\" must be [x, y, z] of finite numbers");
+            step.acceleration[i] = value[i].get<double>();
+        }
+        break;
     }
     return step;
 }
@@ -192,6 +202,7 @@ const char* kindName(Step::Kind kind)
     case Step::Kind::Deactivate: return "deactivate";
     case Step::Kind::Activate: return "activate";
     case Step::Kind::Until: return "until";
+    case Step::Kind::Accel: return "accel";
     }
     return "?";
 }

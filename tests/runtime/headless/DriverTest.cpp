@@ -1,5 +1,8 @@
 // Input steps and waits through the harness, which runs them with the same driver as --input.
 #include "runtime/core/Application.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Accelerometer.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/Events.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -117,6 +120,26 @@ TEST_F(DriverFixture, KeysAndLifecycle)
     h.activate();
     EXPECT_EQ(deactivated, 1);
     EXPECT_EQ(activated, 1);
+}
+
+TEST_F(DriverFixture, AccelSendsOneReadingAndRunsOneFrame)
+{
+    std::vector<double> zs;
+    auto accelerometer = std::make_shared<Accelerometer>();
+    auto l = accelerometer->listen(AccelerometerEvent::UPDATE, [&](Event& e) {
+        zs.push_back(static_cast<AccelerometerEvent&>(e).accelerationZ);
+    });
+    services().device->setAccelerometerSupported(false);
+    const auto refused = h.driver().accel(0, 0, 1);
+    EXPECT_EQ(refused.status, StepResult::Status::Failed);
+    EXPECT_NE(refused.message.find("no accelerometer"), std::string::npos);
+    EXPECT_TRUE(zs.empty());
+
+    services().device->setAccelerometerSupported(true);
+    const auto before = h.player().frameCount();
+    h.accel(0.1, 0.2, 1.5);
+    EXPECT_EQ(h.player().frameCount(), before + 1);
+    EXPECT_EQ(zs, std::vector<double>{1.5});
 }
 
 TEST_F(DriverFixture, UntilStopsOnTheFirstFrameShowingTheLabel)

@@ -1,5 +1,7 @@
 // rt::headless::run on a harness player: exit codes, screenshots and the dump.
 #include "runtime/core/Application.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/Headless.h"
@@ -72,6 +74,22 @@ TEST_F(RunFixture, ExitCodes)
             EXPECT_TRUE(h.log().contains(row.logged)) << row.script << "\n  logged: "
                                                       << (h.log().lines().empty() ? "" : h.log().lines().back());
         }
+    }
+}
+
+TEST_F(RunFixture, AccelNeedsAnAccelerometer)
+{
+    const std::string script = R"([{"wait": 1}, {"accel": [0, 0, 2]}])";
+    for (bool supported : {false, true}) {
+        services().device->setAccelerometerSupported(supported);
+        h.log().clear();
+        const auto before = h.player().frameCount();
+        HeadlessArgs args;
+        args.input = write("accel.json", script);
+        EXPECT_EQ(run(h.player(), args), supported ? kExitOk : kExitUsage) << supported;
+        // Refused before anything runs.
+        EXPECT_EQ(h.player().frameCount(), before + (supported ? 2 : 0)) << supported;
+        EXPECT_EQ(h.log().contains("step 1: \"accel\" needs a device with an accelerometer"), !supported);
     }
 }
 

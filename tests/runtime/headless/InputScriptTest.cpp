@@ -22,10 +22,11 @@ TEST(InputScript, ParsesEveryKindOfStep)
         {"deactivate": true},
         {"activate": true},
         {"until": {"path": "root.bar", "label": "home"}, "max": 90},
-        {"until": {"path": "root", "label": ""}}
+        {"until": {"path": "root", "label": ""}},
+        {"accel": [0.5, -2, 1]}
     ])"), nullptr);
     ASSERT_TRUE(steps);
-    ASSERT_EQ(steps->size(), 12u);
+    ASSERT_EQ(steps->size(), 13u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Step::Kind::Wait);
     EXPECT_EQ(s[0].frames, 3);
@@ -49,6 +50,8 @@ TEST(InputScript, ParsesEveryKindOfStep)
     EXPECT_EQ(s[10].label, "home");
     EXPECT_EQ(s[10].frames, 90);
     EXPECT_EQ(s[11].frames, kDefaultUntilMax);
+    EXPECT_EQ(s[12].kind, Step::Kind::Accel);
+    EXPECT_EQ(s[12].acceleration, (std::array<double, 3>{0.5, -2, 1}));
 }
 
 TEST(InputScript, KeyNames)
@@ -99,6 +102,10 @@ TEST(InputScript, BadScriptsSayWhichStepAndWhy)
         {R"([{"until": {"path": "root", "label": "a", "frame": 2}}])", "step 0: \"until\" takes a \"label\" or a \"frame\""},
         {R"([{"until": {"path": "root", "frame": 0}}])", "step 0: \"until\" \"frame\" must be a whole number from 1"},
         {R"([{"until": {"path": "root", "frame": "2"}}])", "step 0: \"until\" \"frame\" must be a whole number"},
+        {R"([{"accel": [1, 2]}])", "step 0: \"accel\" must be [x, y, z]"},
+        {R"([{"accel": [1, 2, "3"]}])", "step 0: \"accel\" must be [x, y, z] of finite numbers"},
+        {R"([{"accel": {"x": 1}}])", "step 0: \"accel\" must be [x, y, z]"},
+        {R"([{"accel": [1, 2, 3], "wait": 1}])", "step 0: one step holds both"},
     };
     for (const auto& row : rows) {
         std::string error;

@@ -1,6 +1,10 @@
 #include "game/com/drelm/webgame/commonLink/TryAgain.h"
 
+#include "game/localization/LocalizationBase.h"
 #include "game/localization/LocalizationGAMETITLE.h"
+#include "game/localization/RootText.h"
+#include "runtime/core/Services.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/library/ClassRegistry.h"
 
@@ -10,14 +14,18 @@ TryAgain::TryAgain()
 {
     setMouseEnabled(false);
     setMouseChildren(false);
-    using Loc = localization::LocalizationGAMETITLE;
-    if (auto* txt = childAs<rt::TextField>("txt"))
-        Loc::instance().locText(txt, Loc::IDS_TR_TRY_AGAIN, 2, false, Loc::CASE_UP, true);
 }
 
 void TryAgain::afterCreate()
 {
     rt::MovieClip::afterCreate();
+    // It sits on the stage, outside the game's root: the text comes through the root's text
+    // function, where the game's root (the stage's first child) has one.
+    auto* stage = rt::services().stage;
+    auto* root = stage && stage->numChildren() > 0 ? stage->getChildAt(0) : nullptr;
+    if (auto locTx = localization::rootLocTx(root))
+        locTx(childAs<rt::TextField>("txt"), localization::LocalizationGAMETITLE::IDS_TR_TRY_AGAIN, 2, false,
+              localization::LocalizationBase::CASE_UP, true);
     // The last frame's script: the clip may go while its own script runs, so it holds itself.
     addFrameScript(totalFrames() - 1, [weak = weakAs<TryAgain>()] {
         if (auto self = weak.lock()) {
