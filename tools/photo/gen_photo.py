@@ -443,13 +443,6 @@ gen_photo_stages.build(globals())
 standin("元件16copy_1161", [rect(380, 330, 520, 160, "#FFFFFF", corner=40, line="#C8702A", lw=5)])
 standin("元件17copy2_1181", [rect(380, 330, 520, 160, "#FFFFFF", corner=40, line="#C8702A", lw=5)])
 standin("元件19copy_1213", [rect(380, 330, 520, 160, "#FFFFFF", corner=40, line="#C8702A", lw=5)])
-for cls in ("元件20copy2_1231", "元件186_1370"):
-    sym(cls, 1, [child("plate", shape=plate(460, 130), x=640, y=470),
-                 child("bottom", shape=bun_bottom(200, 40), x=560, y=450),
-                 child("patty", shape=patty(1, 190, 44), x=560, y=420),
-                 child("lettuce", shape=lettuce(210), x=560, y=398),
-                 child("top", shape=bun_top_clean(200, 80), x=560, y=392),
-                 child("cup", shape=[rect(-45, -80, 90, 150, "#E85D75", corner=14, line="#8E2E55", lw=4), rect(-6, -130, 12, 60, "#FFFFFF")], x=760, y=400)])
 
 text = "// The photo mode: mode object, stage container, stage timelines and their small clips.\n"
 text += "// Written by tools/photo/gen_photo.py; edit the generator, not this file.\n"

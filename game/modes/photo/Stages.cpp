@@ -242,16 +242,6 @@ private:
     rt::ListenerHandle m_tap;
 };
 
-// Frames 7 and 8: nothing to do; the container's buttons lead on.
-class QuietStandIn : public PhotoStage {
-protected:
-    EngineOptions engineOptions() const override { return {}; }
-    void scripts() override
-    {
-        at(1, [](PhotoStage& s) { s.stop(); });
-    }
-};
-
 } // namespace
 
 RT_REGISTER_CLASS(TapStandIn, "元件16copy_1161");
@@ -259,8 +249,6 @@ static const bool s_standIns = [] {
     auto& registry = rt::ClassRegistry::instance();
     for (const char* name : {"元件17copy2_1181", "元件19copy_1213"})
         registry.add(name, [] { return rt::make<TapStandIn>(); });
-    for (const char* name : {"元件20copy2_1231", "元件186_1370"})
-        registry.add(name, [] { return rt::make<QuietStandIn>(); });
     return true;
 }();
 
