@@ -6,6 +6,7 @@
 #include "game/services/RateBoxExample.h"
 #include "game/shell/Main.h"
 #include "game/steps1/LevelPlayScreen.h"
+#include "game/steps1/ShopRoot.h"
 #include "runtime/display/Events.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/storage/StoredNumber.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr const char* kInterstitialKey = "WinMC.nextBtn";
 constexpr const char* kRewardKey = "RewardButtons.time_ad";
-
-std::shared_ptr<services::AdMobAsV3> adMobOf(const rt::DisplayObject* o)
-{
-    auto* root = shell::rootMain(o);
-    return root ? root->adMob() : nullptr;
-}
 
 void hidePromotion()
 {
@@ -187,20 +182,6 @@ void RewardButtons::afterCreate()
 
 namespace {
 
-rt::Value* mainStore(const rt::DisplayObject* o)
-{
-    auto* root = shell::rootMain(o);
-    return root && root->sharedObj() ? &root->sharedObj()->data() : nullptr;
-}
-
-bool flagIsOne(const rt::Value* data, const char* key)
-{
-    if (!data || !data->is_object())
-        return false;
-    auto it = data->find(key);
-    return it != data->end() && rt::storedInt(*it, 0) == 1;
-}
-
 LevelPlayScreen* screenOf(const rt::DisplayObject* group)
 {
     auto* panel = group ? group->parent() : nullptr;
@@ -214,7 +195,7 @@ void RewardButtons::checkRewardAd01_1()
     auto* button = getChildByName("time_ad");
     if (!button)
         return;
-    if (flagIsOne(mainStore(this), "qelto_buns01")) {
+    if (flagIsOne(mainStoreData(this), "qelto_buns01")) {
         button->setVisible(false);
         button->removeEventListener(rt::MouseEvent::MOUSE_DOWN, {this, "time_ad"});
         return;
@@ -230,7 +211,7 @@ void RewardButtons::playgame_wash11()
 {
     auto ad = adMobOf(this);
     auto* root = shell::rootMain(this);
-    if (ad && ad->isSupported() && root && !flagIsOne(mainStore(this), "qelto_buns01")) {
+    if (ad && ad->isSupported() && root && !flagIsOne(mainStoreData(this), "qelto_buns01")) {
         services::runAdIdiom(*root, services::AdKind::Reward, {this, kRewardKey}, [weak = weakAs<RewardButtons>()](bool) {
             if (auto self = weak.lock())
                 self->rewardCallBackwashA11();
@@ -245,7 +226,7 @@ void RewardButtons::rewardCallBackwashA11()
 {
     auto ad = adMobOf(this);
     auto* root = shell::rootMain(this);
-    auto* data = mainStore(this);
+    auto* data = mainStoreData(this);
     if (!ad || !ad->isSupported() || !root || !data)
         return;   // Without ad support nothing changes.
     if (ad->didReceiveReward()) {
