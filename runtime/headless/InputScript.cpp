@@ -1,5 +1,6 @@
 #include "runtime/headless/InputScript.h"
 
+#include "runtime/core/Utf8.h"
 #include "runtime/display/Events.h"
 #include "runtime/storage/AtomicFile.h"
 
@@ -43,29 +44,6 @@ int frameCount(const Json& value, std::string_view what)
     return int(value.get<std::int64_t>());
 }
 
-// The byte offset of the first byte that is not well-formed UTF-8, or npos.
-std::size_t firstInvalidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > text.size())
-            return i;
-        std::uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto d = static_cast<unsigned char>(text[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        const bool overlong = (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += n;
-    }
-    return std::string_view::npos;
-}
 
 Target target(const Json& value, std::string_view what)
 {
@@ -285,7 +263,7 @@ std::optional<std::vector<Step>> parseInputScript(const nlohmann::json& script, 
 
 std::optional<std::vector<Step>> parseInputScript(std::string_view text, std::string* error)
 {
-    if (const auto bad = firstInvalidUtf8(text); bad != std::string_view::npos) {
+    if (const auto bad = rt::firstInvalidUtf8(text); bad != std::string_view::npos) {
         if (error)
             *error = fmt::format("input script is not valid UTF-8 (byte {})", bad);
         return std::nullopt;

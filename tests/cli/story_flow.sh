@@ -87,8 +87,21 @@ drag_to bbb2 bowl 35; next_step
 for k in 1 2 3 4; do drag_to "a$k" "b$k" 15; done
 next_step
 add "{\"until\": {\"path\": \"$M\", \"label\": \"decor\"}, \"max\": 10}"
+D="$M.bgSc"
+add '{"wait": 45}'
+for c in 1:1 2:2; do
+  add "{\"tap\": \"$D.subiconMc1.subiconMc1.butM${c%%:*}\"}"; add '{"wait": 40}'
+  add "{\"tap\": \"$D.subiconMc2.subiconMc2.mc${c##*:}\"}"; add '{"wait": 5}'
+done
+add "{\"tap\": \"$D.donebtn\"}"
+add "{\"until\": {\"path\": \"$D\", \"label\": \"eat\"}, \"max\": 10}"
+add '{"wait": 50}'
+for ((b = 0; b < 13; b++)); do add "{\"tap\": \"$D.htMc\"}"; add '{"wait": 20}'; done
+add '{"wait": 70}'
+add "{\"tap\": \"$D.donebtn1\"}"
+add "{\"until\": {\"path\": \"$D\", \"label\": \"end\"}, \"max\": 10}"
 add '{"wait": 10}'
-add "{\"tap\": \"$G.exit_bt_mc\"}"
+add "{\"tap\": \"$D.replayBtn\"}"
 add '{"until": {"path": "root", "label": "level_select"}, "max": 10}'
 add '{"wait": 12}'
 add '{"tap": "root.level_mc.level1"}'

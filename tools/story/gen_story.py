@@ -565,11 +565,132 @@ step_classes = ["元件10_299", "元件11_301", "元件12_303", "元件16_310", 
 main_bg = [rect(0, 0, W, H, "#FDEBD0"), rect(0, 560, W, 208, "#A9CCE3")]
 sym("Main_252", 10, [shapes(main_bg), use("Step1Main", name="step1Main", frames=[1, 1])] +
     [use(c, name="stepMC", frames=[k + 2, k + 2]) for k, c in enumerate(step_classes)] +
-    [use("StoryFinishedBurger", name="burgerDone", frames=[10, 10]),
+    [use("decoo_442", name="bgSc", frames=[10, 10]),
      use("ProgressBar", name="progressBar", x=440, y=24),
-     use("StoryCookChef", name="charMc", x=110, y=470, scaleX=0.9, scaleY=0.9),
+     use("StoryCookChef", name="charMc", x=1215, y=560, scaleX=0.8, scaleY=0.8),
      use("Symbol19copy31_220", name="fb", x=170, y=300),
      use("ReplayBtnLink", name="replayLink", frames=[1, 9], x=50, y=130)], labels={"decor": 10})
+
+# --- Decoration, eating and the end screen ---------------------------------------------------
+
+DECO_COLOURS = ["#E74C3C", "#E67E22", "#F1C40F", "#2ECC71", "#1ABC9C", "#3498DB", "#9B59B6", "#34495E", "#EC407A",
+                "#8D6E63", "#FF7043", "#AED581", "#4DD0E1", "#7986CB", "#F06292", "#FFD54F", "#A1887F", "#90A4AE",
+                "#BA68C8", "#4FC3F7", "#81C784", "#FFB74D", "#E57373", "#64B5F6", "#DCE775"]
+
+
+def deco_art(c, colour):
+    if c == 1:   # a plate under the burger
+        return [ell(-170, -26, 340, 64, colour, "#5D6D7E", 4), ell(-140, -18, 280, 44, "#FFFFFF", None, alpha=0.35)]
+    if c == 2:   # a sauce over the top bun
+        return [poly([(-70, -10), (-50, 8), (-30, -6), (-10, 12), (10, -4), (30, 10), (50, -6), (70, 8), (74, -14), (-74, -14)], colour)]
+    if c == 3:   # toppings on the bun
+        return [circle(-40, 0, 9, colour, "#5B3A1E", 2), circle(0, -10, 9, colour, "#5B3A1E", 2), circle(40, 0, 9, colour, "#5B3A1E", 2)]
+    if c == 4:   # a flag on a stick
+        return [rect(-2, -80, 4, 80, "#8D6E63"), poly([(2, -80), (46, -66), (2, -52)], colour, "#5B3A1E", 2)]
+    if c == 5:   # a drink beside the burger
+        return [poly([(-30, -60), (30, -60), (22, 50), (-22, 50)], colour, "#5D6D7E", 3), rect(6, -90, 6, 40, "#FFFFFF"),
+                rect(-30, -60, 60, 10, "#FFFFFF", None, 2, alpha=0.6)]
+    return [star(0, 0, 30, colour), star(60, 30, 18, colour), star(-50, 40, 14, colour)]   # stickers
+
+
+for c in range(1, 7):
+    for n in range(1, 26):
+        sym(f"StoryDeco{c}_{n}", 1, [shapes(deco_art(c, DECO_COLOURS[n - 1]))])
+    sym(f"StoryDecoLayer{c}", 26, [use(f"StoryDeco{c}_{n}", frames=[n, n]) for n in range(1, 26)],
+        labels={"end": 26}, actions=STOP1 + [{"frame": 26, "do": "stop"}])
+
+
+def palette_item(c, n):
+    return sym(f"StoryPaletteItem{c}_{n}", 1, [shapes(rect(-60, -60, 120, 120, "#FFFFFF", "#D5DBDB", 18, 3)),
+                                                 use(f"StoryDeco{c}_{n}", scaleX=0.45 if c != 1 else 0.32,
+                                                     scaleY=0.45 if c != 1 else 0.32)])
+
+
+PALETTE_X, PALETTE_Y0, PALETTE_DY = 100, 80, 135
+palette_kids = []
+for c in range(1, 7):
+    for n in range(1, 26):
+        palette_item(c, n)
+        palette_kids.append(use(f"StoryPaletteItem{c}_{n}", name=f"mc{n}", frames=[c, c], x=PALETTE_X,
+                                y=PALETTE_Y0 + PALETTE_DY * (n - 1)))
+sym("Symbol3copy4_496", 7, [shapes(rect(0, 0, 200, 3520, "#FDF2E9", None, 20), frames=[1, 6])] + palette_kids)
+sym("locker_mc_icon1", 1, [shapes([rect(-60, -60, 120, 120, "#000000", None, 18, alpha=0.45),
+                                   rect(-22, -6, 44, 36, "#F4D03F", "#7E5109", 6, 3),
+                                   poly(art.arc_points(0, -6, 16, 20, 180, 360, 8) + art.arc_points(0, -6, 9, 13, 360, 180, 8), "#BDC3C7"),
+                                   circle(0, 10, 5, "#7E5109")])])
+
+sym("StoryClearBtn", 1, [shapes([circle(0, 0, 34, "#E74C3C", "#FFFFFF", 4),
+                                 poly([(-16, -12), (-12, -16), (16, 12), (12, 16)], "#FFFFFF"),
+                                 poly([(12, -16), (16, -12), (-12, 16), (-16, 12)], "#FFFFFF")])])
+sym("Symbol73_492", 1, [shapes(rect(0, 0, 200, 560, "#FAD7A0", "#AF601A", 20, 4)),
+                        shapes(rect(0, 10, 200, 480, "#FFFFFF"), mask=True),
+                        use("Symbol3copy4_496", name="subiconMc2", y=10),
+                        use("StoryClearBtn", name="clrbtn1", x=100, y=525)])
+
+CAT_ICON = {1: (1, 6), 2: (2, 1), 3: (3, 3), 4: (4, 5), 5: (5, 4), 6: (6, 8)}
+for r in range(1, 7):
+    c, n = CAT_ICON[r]
+    sym(f"StoryCatBtn{r}", 1, [shapes(rect(-60, -50, 120, 100, "#FFFFFF", "#2874A6", 18, 4)),
+                               use(f"StoryDeco{c}_{n}", scaleX=0.4 if c != 1 else 0.3, scaleY=0.4 if c != 1 else 0.3)])
+sym("StoryCatList", 1, [shapes(rect(0, 0, 140, 720, "#D6EAF8", None, 18))] +
+    [use(f"StoryCatBtn{r}", name=f"butM{r}", x=70, y=60 + 120 * (r - 1)) for r in range(1, 7)])
+sym("StoryCatArrow", 2, [shapes(poly([(-24, 12), (0, -14), (24, 12)], "#2874A6", "#FFFFFF", 3), frames=[1, 1]),
+                         shapes(poly([(-24, 12), (0, -14), (24, 12)], "#AEB6BF", "#FFFFFF", 3), frames=[2, 2])], actions=STOP1)
+sym("Symbol10copy_587", 1, [shapes(rect(-10, -10, 160, 520, "#AED6F1", "#2874A6", 20, 4)),
+                            shapes(rect(0, 40, 140, 420, "#FFFFFF"), mask=True),
+                            use("StoryCatList", name="subiconMc1", y=40),
+                            use("StoryCatArrow", name="arr1", x=70, y=18),
+                            use("StoryCatArrow", name="arr2", x=70, y=482, scaleY=-1)])
+
+# The burger model: a replay animation whose layers keep their frames over all its frames.
+model_in = [{"frame": f, "scaleX": round(0.5 + f / 100, 3), "scaleY": round(0.5 + f / 100, 3)} for f in range(2, 51)]
+sym("StoryBurgerBody", 1, [shapes(art.bun()[:1], y=60, scaleX=3, scaleY=1.5), shapes(art.meat(), y=40, scaleX=2.8, scaleY=0.5),
+                           shapes(art.cheese()[:1], y=15, scaleX=2.6, scaleY=0.4), shapes(art.lettuce(), y=0, scaleX=2.8, scaleY=0.5),
+                           shapes(art.bun(), y=-50, scaleX=3, scaleY=2)])
+sym("StoryBurger", 1, [use("StoryBurgerBody"), use("StoryDecoLayer2", name="deco11", y=-96),
+                       use("StoryDecoLayer3", name="deco13", y=-110), use("StoryDecoLayer4", name="deco14", y=-120)])
+sym("_3232335copy7_674", 50, [use("StoryDecoLayer6", name="deco16", x=-200, y=-170),
+                              use("StoryDecoLayer1", name="deco12", y=110),
+                              use("StoryBurger", name="burger"),
+                              use("StoryDecoLayer5", name="deco15", x=230, y=40),
+                              use("Symbol2copy2_22", name="play1", x=-80, y=170, scaleX=0.8, scaleY=0.8)],
+    actions=[{"frame": 50, "do": "stop"}])
+
+# The other replay animations of the cooking screens: a little scene that plays once and
+# again from frame 2 on PLAY.
+for cls, stop_frame in (("_43y34y4y_326", 46), ("_3232335copy2_334", 30), ("_3232335copy4_336", 19), ("_3232335copy8_424", 20)):
+    sym(cls, stop_frame, [shapes(art.bun(), scaleX=1.5, scaleY=1.5,
+                                 keys=[{"frame": f, "rotation": (f * 15) % 360} for f in range(2, stop_frame + 1)]),
+                          use("Symbol2copy2_22", name="play1", x=-80, y=80, scaleX=0.8, scaleY=0.8)])
+
+bites = []
+for k in range(1, 17):
+    w = max(0, 380 - 27 * (k - 1))
+    bites.append(shapes(rect(-190, -200, w, 330, "#FFFFFF") if w > 0 else rect(-190, -200, 1, 1, "#FFFFFF"), frames=[k, k]))
+sym("StoryBiteMask", 16, bites, actions=STOP1)
+sym("StoryEndMask", 1, [shapes(rect(-190, -200, 30, 330, "#FFFFFF"))])
+mouth = [circle(0, 0, 120, "#F6C89F", "#5B3A1E", 4), circle(-40, -40, 12, "#2C3E50"), circle(40, -40, 12, "#2C3E50"),
+         ell(-50, 10, 100, 70, "#8E1B12", "#5B3A1E", 3), rect(-30, 10, 60, 14, "#FFFFFF")]
+sym("StoryEater", 1, [shapes(mouth)])
+sym("StoryBiteTarget", 1, [shapes([circle(0, 0, 60, "#F4D03F", "#FFFFFF", 5, ), ]), shapes(art.hand(), x=6, y=14)])
+sym("StoryMoreGames", 1, [use("元件124_967", scaleX=0.8, scaleY=0.8)])
+
+deco_bg = [rect(0, 0, W, H, "#FDEBD0"), rect(0, 560, W, 208, "#A9CCE3")]
+sym("decoo_442", 3, [
+    shapes(deco_bg),
+    use("Symbol10copy_587", name="subiconMc1", frames=[1, 1], x=-300, y=110),
+    use("Symbol73_492", name="subiconMc2", frames=[1, 1], x=-279, y=110),
+    use("_3232335copy7_674", name="modelmc", x=820, y=380),
+    use("Symbol68_684", name="donebtn", frames=[1, 1], x=930, y=620),
+    use("StoryPraiseMc", name="dreamMc", frames=[1, 1], x=520, y=180),
+    use("StoryEater", name="eat_mc", frames=[2, 2], x=1600, y=240, scaleX=0.8, scaleY=0.8),
+    use("StoryBiteMask", name="mas1", frames=[2, 2], x=820, y=380),
+    use("StoryBiteTarget", name="htMc", frames=[2, 2], x=820, y=330),
+    use("Symbol68_684", name="donebtn1", frames=[2, 2], x=1600, y=620),
+    use("StoryEndMask", name="mas2", frames=[3, 3], x=820, y=380),
+    use("REPLAY_686", name="replayBtn", frames=[3, 3], x=540, y=620),
+    use("StoryMoreGames", name="moreGame", x=880, y=20),
+], labels={"level4": 1, "eat": 2, "end": 3})
 
 # --- The mode object ----------------------------------------------------------------------
 

@@ -26,6 +26,9 @@ namespace com::ombrix {
 
 class InterstitialAds;
 class MoreGamesApp;
+namespace construct {
+class Frame1;
+}
 
 class OmbRix {
 public:
@@ -95,6 +98,11 @@ public:
     static const rt::Value* dataNextLoaded();
     static int bannerVersion();
     static int bannerAlign();
+
+    // A banner icon's picture arrived; a banner icon was released on.
+    static void iconLoadedUpdBanner(construct::Frame1& icon);
+    static void bannerClick(const std::string& gameId, const std::string& campaignId, const std::string& market,
+                            int masterId);
 
     // The click callbacks the two views are given, with the tapped game's record.
     static void moreAppSendClick(const rt::Value& game);

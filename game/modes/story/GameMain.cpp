@@ -6,6 +6,7 @@
 #include "game/com/drelm/webgame/handler/HandlerAction.h"
 #include "game/com/drelm/webgame/utils/FrameUtils.h"
 #include "game/localization/CaptionClips.h"
+#include "game/modes/story/Decoration.h"
 #include "game/modes/story/Purchase.h"
 #include "game/services/AdIdiom.h"
 #include "game/steps/GameSteps.h"
@@ -226,9 +227,8 @@ void GameMain::home_Func1()
         removeAllFun1();
     } else if (label == "startFrame") {
         if (auto* main = childAs<rt::MovieClip>("main"); main && main->currentLabel() == "decor")
-            if (auto* bgSc = main->getChildByName("bgSc"))
-                if (auto fn = bgSc->propAs<std::function<void()>>("removeAllF"))
-                    fn();
+            if (auto* bgSc = main->childAs<decoo_442>("bgSc"))
+                bgSc->removeAllF();
     }
     stopLoops();
     if (auto* root = shell::rootMain(this))

@@ -229,6 +229,23 @@ void 元件2copy1_699::playHdCover()
     }
 }
 
+void ReplayAnim::afterCreate()
+{
+    MovieClip::afterCreate();
+    addFrameScript(m_stopFrame - 1, [weak = weakAs<ReplayAnim>()] {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        self->stop();
+        self->m_armed = true;
+    });
+    if (auto* play = getChildByName("play1"))
+        m_press = play->listen(rt::MouseEvent::MOUSE_DOWN, [weak = weakAs<ReplayAnim>()](rt::Event&) {
+            if (auto self = weak.lock(); self && self->m_armed)
+                self->gotoAndPlay(2);
+        });
+}
+
 StoryPraiseMc::StoryPraiseMc()
     : CaptionClip({"txt", 2, localization::RootThrough::OwnRoot, false,
                    {{1, localization::LocalizationGAMETITLE::IDS_TR_AWESOME, true},
@@ -246,6 +263,9 @@ const bool s_registered = [] {
     auto& registry = rt::ClassRegistry::instance();
     registry.add("元件2copy1_699", [] { return rt::make<元件2copy1_699>(); });
     registry.add("StoryPraiseMc", [] { return rt::make<StoryPraiseMc>(); });
+    for (const auto& [name, stopFrame] : {std::pair<const char*, int>{"_43y34y4y_326", 46}, {"_3232335copy2_334", 30},
+                                          {"_3232335copy4_336", 19}, {"_3232335copy8_424", 20}, {"_3232335copy7_674", 50}})
+        registry.add(name, [stopFrame = stopFrame] { return rt::make<ReplayAnim>(stopFrame); });
     add("Symbol7_767", {{1, [](ScriptedClip& c) {
                              chef(c);
                              for (int j = 1; j <= 10; ++j)

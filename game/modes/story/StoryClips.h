@@ -39,6 +39,20 @@ private:
     void armPlay();
 };
 
+// A replay animation: plays once, stops on its stop frame, and from then on a press on its
+// `play1` plays it again from frame 2 (also while it replays).
+class ReplayAnim : public rt::MovieClip {
+public:
+    explicit ReplayAnim(int stopFrame) : m_stopFrame(stopFrame) {}
+    void afterCreate() override;
+    bool isArmed() const { return m_armed; }
+
+private:
+    int m_stopFrame;
+    bool m_armed = false;
+    rt::ListenerHandle m_press;
+};
+
 // Six praise texts and an empty, stopping "end".
 class StoryPraiseMc : public localization::CaptionClip {
 public:

@@ -239,3 +239,62 @@ TEST_F(PromotionTest, InterstitialImpressionAndRefusedLink)
 }
 
 } // namespace
+
+#include "runtime/image/Codec.h"
+#include "runtime/display/MovieClip.h"
+
+namespace {
+
+std::string bannerAnswer(int games)
+{
+    rt::Value list = rt::Value::array();
+    for (int i = 0; i < games; ++i)
+        list.push_back({{"game_id", std::to_string(100 + i)}, {"campaign_id", std::to_string(200 + i)},
+                        {"icon", "ico" + std::to_string(i) + ".png"}, {"market_url", "https://example.com/g"},
+                        {"name", "game " + std::to_string(i)}});
+    rt::Value answer = rt::Value::parse(authAnswer());
+    answer["banners"] = {{"total", games}, {"games", list}};
+    return answer.dump();
+}
+
+TEST_F(PromotionTest, VersionTwoBannerCarouselReportsEachGameOnce)
+{
+    const auto png = rt::encodePng(rt::Pixels::make(8, 8, rt::premultipliedArgb(255, 200, 40, 40)));
+    route("getAuth", {.body = bannerAnswer(5)});
+    server.route("GET", "/index.php?r=campaign/view", {.body = R"({"total": 0, "games": []})"});
+    for (int i = 0; i < 5; ++i)
+        server.route("GET", "/images/uploads/ico" + std::to_string(i) + ".png",
+                     {.body = std::string(png.begin(), png.end()), .contentType = "image/png"});
+    start();
+    auto holder = rt::make<rt::MovieClip>();
+    s.root->addChild(holder);
+    OmbRix::show("horizontal", 100, 100, 386, 148, holder.get(), 20, 20, 346, 108);
+    ASSERT_TRUE(s.harness.stepUntil([&] { return holder->getChildByName("ombrixBanner") != nullptr; }, 10));
+    auto* mc = dynamic_cast<rt::DisplayObjectContainer*>(holder->getChildByName("ombrixBanner"));
+    ASSERT_NE(mc, nullptr) << "no holder";
+    auto* bannerMc = dynamic_cast<rt::DisplayObjectContainer*>(mc->getChildByName("bannerMc"));
+    ASSERT_NE(bannerMc, nullptr);
+    auto impressions = [&] {
+        int n = 0;
+        for (auto& q : server.requests())
+            if (q.query.starts_with("r=sendData/impression&id_campaign="))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(impressions(), 1);
+    auto* icons = dynamic_cast<rt::DisplayObjectContainer*>(bannerMc->getChildByName("icoCont"));
+    ASSERT_NE(icons, nullptr);
+    int frames = 0;
+    for (int i = 0; i < icons->numChildren(); ++i)
+        frames += icons->getChildAt(i)->className() == "Frame1";
+    EXPECT_EQ(frames, 1);
+    // 5 s at 30 fps, counted as 1 / 30.001 s a frame: the move comes on frame 151.
+    s.harness.step(150);
+    EXPECT_EQ(impressions(), 1);
+    s.harness.step(1);
+    EXPECT_EQ(impressions(), 2);
+    s.harness.step(150 * 4);   // Round to the first game and beyond: each reported once.
+    EXPECT_EQ(impressions(), 5);
+}
+
+} // namespace
