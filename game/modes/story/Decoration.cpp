@@ -83,6 +83,9 @@ void slideY(rt::DisplayObject& clip, double y, int ms)
 
 shell::Main* rootOf(const rt::DisplayObject* o) { return shell::rootMain(o); }
 
+// The root's mark of a lock key that a refused or failed reward left unset for this launch.
+std::string unsetMark(const std::string& key) { return "unset " + key; }
+
 } // namespace
 
 // --- Inertial list ---
@@ -148,9 +151,10 @@ int Symbol3copy4_496::lockKey(int c) const
 {
     auto* root = rootOf(this);
     const auto& store = root ? root->sharedObj() : nullptr;
-    if (!store)
+    const std::string key = "icon_lock3" + std::to_string(c);
+    if (!store || root->hasProp(unsetMark(key)))
         return -1;
-    return rt::storedInt(store->data(), "icon_lock3" + std::to_string(c), -1);
+    return rt::storedInt(store->data(), key, -1);
 }
 
 void Symbol3copy4_496::checkRewardAda(int c)
@@ -246,12 +250,14 @@ void Symbol3copy4_496::rewardCallBackicona(int c, bool granted)
     const std::string key = "icon_lock3" + std::to_string(c);
     if (granted) {
         clearLockers();
+        root->removeProp(unsetMark(key));
         if (store) {
             store->data()[key] = 1;
             store->flush();
         }
-    } else if (store && store->data().is_object()) {
-        store->data().erase(key);
+    } else {
+        // Unset for the rest of the launch; the store keeps its value for the next one.
+        root->setProp(unsetMark(key), true);
     }
 }
 
