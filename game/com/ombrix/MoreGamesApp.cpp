@@ -54,8 +54,6 @@ void fillText(rt::TextField* tf, const char* key)
     LocOMBRIX::INS().locText(tf, key, 1, true, LocOMBRIX::CASE_UP);
 }
 
-} // namespace
-
 // The panel: the skin, a holder with the scroll container and a pool of 11 rows.
 struct View {
     static constexpr int BTN_H = 128;
@@ -99,6 +97,8 @@ struct View {
     rt::ListenerHandle frame, stageDown, stageUp;
     std::vector<rt::ListenerHandle> handles;
 };
+
+} // namespace
 
 struct MoreGamesApp::Impl : std::enable_shared_from_this<MoreGamesApp::Impl> {
     struct Load {

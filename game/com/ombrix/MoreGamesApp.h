@@ -58,9 +58,8 @@ public:
     int firstIndex() const;        // The list index shown by the pool's first row.
     int queuedIcons() const;       // Records waiting for a download.
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::shared_ptr<Impl> m;
 };
 

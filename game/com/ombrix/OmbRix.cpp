@@ -915,8 +915,8 @@ void OmbRix::showInterstitialAds(rt::DisplayObject* clip, int delayMs)
         return;
     s.interstitialAds->show(clip, delayMs);
     const rt::Value* data = s.interstitialAds->DATA();
-    if (!data)
-        return;
+    if (!data || !s.interstitialAds->canShow())
+        return;   // Nothing to lay out: no panel, no event.
     DISPACHER().dispatch(INTERSTITIAL_DISPLAYED);
     const auto* games = member(*data, "games");
     if (!games || !games->is_array() || games->empty())

@@ -17,6 +17,7 @@
 #include "runtime/testing/FakePlugins.h"
 #include "runtime/testing/Harness.h"
 #include "runtime/testing/TestServer.h"
+#include "tests/game/shell/ShellFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -402,6 +403,44 @@ TEST_F(MoreGamesList, BadIdsAndShortGameListsAreSkipped)
     make();
     EXPECT_EQ(app->keys(), (std::vector<std::string>{"5_6"}));
     EXPECT_TRUE(h.log().contains("stored more-games key skipped"));
+}
+
+// The shell's road: the configuration answer fills the list, the restaurant's More games
+// shows it, icons arrive and are stored, Back takes it down without the leave dialog.
+TEST(MoreGamesInTheShell, RestaurantButtonShowsTheListAndBackClosesIt)
+{
+    rt::testing::TestServer server;
+    rt::Value games = rt::Value::array();
+    for (int i = 0; i < 3; ++i)
+        games.push_back({{"campaign_id", 40 + i}, {"id_game", 2}, {"title", "Shop " + std::to_string(i)},
+                         {"icon_url", server.url("/icon.png")}, {"icon_last_update", "1"},
+                         {"market_url", "https://example.com/s"}, {"priority", 0}, {"featured", 0}});
+    const rt::Value answer = {{"success", true}, {"master_id", 9}, {"moreapps", {{"total", 3}, {"games", games}}}};
+    server.route("GET", "/index.php?r=getAuth", {.body = answer.dump()});
+    server.route("GET", "/icon.png", {.body = png(), .contentType = "image/png"});
+    shelltest::ShellOptions o;
+    o.settings = {{"servers", {{"promotion", {{"url", server.url("/")}}}}},
+                  {"build", {{"promotion", {{"gameKey", kKey}}}}}};
+    shelltest::Shell s(o);
+    s.toModePanel();
+    s.harness.tap("root.level_mc.level3");
+    s.harness.tap("root.gameMc.moreBtn");
+    ASSERT_TRUE(OmbRix::isMoreGamesOpen());
+    EXPECT_EQ(s.text(std::string(kRows) + "2.txtTitle"), "Shop 2");
+    EXPECT_FALSE(s.harness.find(std::string(kRows) + "3")->visible());
+    EXPECT_FALSE(s.text("moreGamesApp.mcHead.txt").empty());
+    s.harness.step(90);
+    auto* ico = s.harness.findAs<rt::DisplayObjectContainer>(std::string(kRows) + "2.ico");
+    ASSERT_NE(ico, nullptr);
+    EXPECT_EQ(ico->numChildren(), 2) << "the icon arrived";
+    auto* files = rt::services().files;
+    EXPECT_TRUE(files->readBytes(rt::FileRoot::Documents, "corvanta/moreApps/42/2/ico.ibm"));
+    EXPECT_TRUE(files->readBytes(rt::FileRoot::Documents, std::string("corvanta/moreApps/list_") + kKey + ".jsn"));
+    s.harness.key("back");
+    s.harness.step(5);
+    EXPECT_FALSE(OmbRix::isMoreGamesOpen());
+    EXPECT_EQ(s.harness.find("moreGamesApp"), nullptr);
+    EXPECT_EQ(s.harness.find("leaveui"), nullptr);
 }
 
 } // namespace
