@@ -45,14 +45,21 @@ void BM_HouseInterstitialShowFromMemory(benchmark::State& state)
     h.step(10);
     com::ombrix::InterstitialAds ads("0123456789abcdef0123456789abcdef", {});
     const rt::Value data = interstitials();
-    double slowest = 0;
+    // Once before timing: the first text layout starts the font system.
+    ads.newGamesListFromServer(data);
+    ads.show(root, 0);
+    h.player().step();
+    (void)ads.hide();
+    double slowest = 0, slowestLayout = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         ads.newGamesListFromServer(data);
         ads.show(root, 0);
+        const auto laidOut = std::chrono::steady_clock::now();
         h.player().step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        slowest = std::max(slowest, ms);
+        const auto end = std::chrono::steady_clock::now();
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(end - begin).count());
+        slowestLayout = std::max(slowestLayout, std::chrono::duration<double, std::milli>(laidOut - begin).count());
         if (!ads.isShowing()) {
             state.SkipWithError("the panel did not come up");
             break;
@@ -62,6 +69,7 @@ void BM_HouseInterstitialShowFromMemory(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["slowestMs"] = slowest;
+    state.counters["slowestLayoutMs"] = slowestLayout;
 }
 BENCHMARK(BM_HouseInterstitialShowFromMemory)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -53,23 +53,23 @@ def mix(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def frame(path, w, h, band=16, radius=30):
+def frame(path, w, h, band=16, outer_radius=4, inner_radius=20):
+    """A band with nearly square outer corners, so that a picture laid under it never shows
+    a corner, and a rounded opening."""
     outer, body, inner = hexrgb("#B35C00"), hexrgb("#FF9F1C"), hexrgb("#FFE08A")
 
     def pixel(x, y):
-        d = rounded_distance(x, y, w, h, radius)    # <= 0 inside the outer edge
-        if d > 1:
+        d_out = rounded_distance(x, y, w, h, outer_radius)
+        d_in = rounded_distance(x - band, y - band, w - 2 * band, h - 2 * band, inner_radius)
+        if d_out > 1 or d_in < -1:
             return (0, 0, 0, 0)
-        depth = -d                                   # distance inward from the outer edge
-        if depth > band + 1:
-            return (0, 0, 0, 0)
-        a = cover(d) * max(0.0, min(1.0, band + 0.5 - depth))
-        if depth < 3:
+        a = cover(d_out) * (1 - cover(d_in))
+        if d_out > -3:
             c = outer
-        elif depth > band - 4:
+        elif d_in < 4:
             c = inner
         else:
-            c = mix(body, inner, (depth - 3) / (band - 3) * 0.4)
+            c = mix(body, inner, max(0.0, min(1.0, 1 - d_in / band)) * 0.4)
         return (*c, round(255 * a))
 
     write_png(path, w, h, pixel)

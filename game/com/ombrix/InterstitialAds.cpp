@@ -399,6 +399,10 @@ struct InterstitialAds::Core : std::enable_shared_from_this<InterstitialAds::Cor
         if (!canShow())
             return;
         if (!mc->parent() && !expectVisibleTrue) {
+            // Data kept for later while the panel was down: the panel shows what the
+            // controller reports now.
+            if (!redrawed)
+                redraw();
             expectVisibleTrue = true;
             delayTimer = rt::setTimeout(
                 [weak = weak_from_this()] {
@@ -632,8 +636,7 @@ void InterstitialAds::newGamesListFromServer(const rt::Value& list, bool redrawV
     c.redrawed = false;
     c.data = list;
     (void)m_cache.writeText(DATA_FILE, list.dump());
-    // Data for later (redrawV clear) waits while the panel is up: it is laid out as it leaves.
-    if (redrawV || !isShowing())
+    if (redrawV)
         c.redraw();
 }
 

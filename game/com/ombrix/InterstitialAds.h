@@ -40,7 +40,7 @@ public:
     InterstitialAds& operator=(const InterstitialAds&) = delete;
 
     // New data; a null or game-less list is refused (logged) and the old data stays. Laid out
-    // at once with redrawV, else when the panel next leaves the stage (or now when it is down).
+    // at once with redrawV, else when the panel next leaves the stage or the next show starts.
     void newGamesListFromServer(const rt::Value& list, bool redrawV = true);
     // Shows the panel on the clip's stage after the delay.
     void show(rt::DisplayObject* clip, int delayMs);

@@ -296,6 +296,12 @@ TEST(HouseInterstitial, DataArrivingDuringAShowWaitsForItsEnd)
     EXPECT_TRUE(f.ads->hide());
     EXPECT_EQ(f.bitmapIn("frame").bitmapData(), f.ads->PIC().picture("frame_default_150"));
     EXPECT_FALSE(f.ads->hide()) << "already down";
+
+    // Kept for later while down: the next show lays it out, so it shows what is reported.
+    f.ads->newGamesListFromServer(interstitials(basicTemplate()), false);
+    EXPECT_EQ(f.bitmapIn("frame").bitmapData(), f.ads->PIC().picture("frame_default_150"));
+    f.ads->show(f.root, 100);
+    EXPECT_EQ(f.bitmapIn("frame").bitmapData(), f.ads->PIC().picture("frame_default_177"));
 }
 
 TEST(HouseInterstitial, WithoutATemplateNothingShows)
