@@ -2,6 +2,7 @@
 
 #include "game/com/ombrix/OmbRix.h"
 #include "game/modes/story/GameMain.h"
+#include "game/modes/story/StoryArming.h"
 #include "game/modes/story/StoryTransitions.h"
 #include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
@@ -17,43 +18,12 @@
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/TweenEngine.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 namespace story {
 namespace {
-
-int numberAfter(std::string_view name, std::string_view prefix, int max)
-{
-    if (name.substr(0, prefix.size()) != prefix)
-        return 0;
-    const std::string_view digits = name.substr(prefix.size());
-    if (digits.empty() || digits[0] == '0')
-        return 0;
-    int n = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec != std::errc() || end != digits.data() + digits.size() || n < 1 || n > max)
-        return 0;
-    return n;
-}
-
-void arm(rt::DisplayObject* object, bool armed)
-{
-    if (auto* sprite = dynamic_cast<rt::Sprite*>(object)) {
-        sprite->setButtonMode(armed);
-        sprite->setUseHandCursor(armed);
-        if (armed)
-            sprite->setMouseChildren(false);
-    }
-}
-
-bool isArmed(const rt::DisplayObject* object)
-{
-    const auto* sprite = dynamic_cast<const rt::Sprite*>(object);
-    return sprite && sprite->buttonMode();
-}
 
 // A slide of x with the tweening library's default easing, calling done at its end only.
 void slideDefault(rt::DisplayObject& clip, double x, int ms, std::function<void()> done)

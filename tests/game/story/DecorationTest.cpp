@@ -215,3 +215,36 @@ TEST(StoryDecoration, RewardedUnlockAndRefusal)
 }
 
 } // namespace
+
+namespace {
+
+// A drag of the palette that ends on a locker asks for no ad; the end screen hides the banner.
+TEST(StoryDecoration, ADragEndingOnALockerAsksNoAdAndTheEndHidesTheBanner)
+{
+    shelltest::ShellOptions options;
+    options.adsSupported = true;
+    options.settings = {{"build", {{"ads", {{"androidRewardId", "reward-1"}}}}}};
+    Decor s(options);
+    auto ad = s.fakes.ads->last(rt::AdFormat::RewardedInterstitial);
+    ASSERT_TRUE(ad);
+    s.category(1);
+    auto* locker = s.harness.find(D + ".subiconMc2.subiconMc2.locker");
+    ASSERT_TRUE(locker);
+    const rt::Rectangle r = locker->getBounds(&s.stage());
+    const rt::Point on{r.x + r.width / 2, r.y + r.height / 2};
+    s.harness.press(on);
+    s.harness.move(rt::Point{on.x, on.y - 20});   // Up: the list follows (down it stops at its top).
+    s.harness.move(rt::Point{on.x, on.y - 40});
+    const rt::Point back{on.x, locker->getBounds(&s.stage()).y + r.height / 2};
+    s.harness.release(back);   // Back on the same locker, now moved with the list.
+    s.harness.step(10);
+    EXPECT_EQ(ad->count("show"), 0);
+    EXPECT_FALSE(s.root->preloaderActive());
+
+    s.harness.log().clear();
+    s.screen()->gotoAndStop("end");
+    EXPECT_EQ(s.harness.log().count("[AdMob] Toggle visibility."), 1) << "the banner is asked to hide";
+    EXPECT_FALSE(s.root->preloaderActive()) << "the house interstitial keeps out of the ad idiom";
+}
+
+} // namespace
