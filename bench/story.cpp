@@ -1,6 +1,7 @@
 // The story mode played scripted from the mode panel: the supermarket (ten buys, checkout of
-// the ten items), the kitchen (the bin, nine tools) and on to the cooking, every frame drawn
-// at 1280 x 768. Reports the slowest and the mean frame (the frame loop's work plus drawing).
+// the ten items), the kitchen (the bin, nine tools), the nine cooking steps, the decoration
+// (six categories, a palette drag) and the thirteen bites, every frame drawn at 1280 x 768.
+// Reports the slowest and the mean frame (the frame loop's work plus drawing).
 #include "game/boot/BootUp.h"
 #include "game/com/drelm/webgame/common/MusicController.h"
 #include "game/com/drelm/webgame/data/DataVo.h"
@@ -105,6 +106,85 @@ struct Play {
         work();
     }
 
+    const std::string M = G + ".main";
+    void nextStep()
+    {
+        h.step(15);
+        h.tap(M + ".outMenu.btnNext");
+        h.step(3);
+    }
+    void cuts(const std::string& clip, int rows, int cuts, int rowWait)
+    {
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cuts; ++c) {
+                h.press(M + "." + clip + ".cut");
+                h.step(5);
+                h.release(M + "." + clip + ".cut");
+                h.step(3);
+            }
+            h.step(rowWait);
+        }
+        nextStep();
+    }
+    void dragTo(const std::string& good, const std::string& target, int wait)
+    {
+        h.drag(M + ".stepMC." + good, M + ".stepMC." + target, 3);
+        h.step(wait);
+    }
+    void cook()
+    {
+        cuts("step1Main", 3, 7, 45);
+        cuts("stepMC", 3, 4, 45);
+        cuts("stepMC", 2, 8, 45);
+        cuts("stepMC", 3, 1, 65);
+        const std::pair<const char*, int> taps[] = {{"a", 50}, {"b", 56}, {"c", 56}, {"d", 18}, {"e", 20}};
+        for (const auto& [good, wait] : taps) {
+            h.tap(M + ".stepMC." + good);
+            h.tap(M + ".stepMC.bowl");
+            h.step(wait);
+        }
+        nextStep();
+        dragTo("a", "bowl", 65);
+        dragTo("b", "bowl", 65);
+        dragTo("c", "bowl", 85);
+        nextStep();
+        dragTo("a", "bowl", 105);
+        dragTo("a1", "b1", 2);
+        dragTo("a2", "b2", 155);
+        dragTo("c1", "d1", 2);
+        dragTo("c2", "d2", 180);
+        nextStep();
+        for (const char* good : {"a", "b", "c", "d", "e", "ba", "bb", "a2", "b2", "c2", "d2", "e2", "ba2", "bb2", "aa1",
+                                 "bb1", "aa2"})
+            dragTo(good, "bowl", 17);
+        dragTo("bbb2", "bowl", 35);
+        nextStep();
+        for (int k = 1; k <= 4; ++k)
+            dragTo("a" + std::to_string(k), "b" + std::to_string(k), 15);
+        nextStep();
+    }
+    void decorateAndEat()
+    {
+        const std::string D = M + ".bgSc";
+        h.step(45);
+        for (int c = 1; c <= 6; ++c) {
+            h.tap(D + ".subiconMc1.subiconMc1.butM" + std::to_string(c));
+            h.step(40);
+            h.tap(D + ".subiconMc2.subiconMc2.mc" + std::to_string(c == 4 ? 5 : c));
+            h.drag(D + ".subiconMc2.subiconMc2.mc1", rt::Point{325, 200}, 8);
+            h.step(20);
+        }
+        h.tap(D + ".donebtn");
+        h.step(50);
+        for (int b = 0; b < 13; ++b) {
+            h.tap(D + ".htMc");
+            h.step(20);
+        }
+        h.step(70);
+        h.tap(D + ".donebtn1");
+        h.step(10);
+    }
+
     void run()
     {
         timing = true;
@@ -168,7 +248,9 @@ struct Play {
         tool(9, [&] { moves(K + ".d11", 52); });
         h.step(110);
         h.tap(G + ".donebut2");
-        h.step(30);
+        h.step(5);
+        cook();
+        decorateAndEat();
         timing = false;
     }
 };

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The story mode played headless on a fresh data folder: the shell's road to the mode panel,
 # the supermarket (ten listed items into the basket, Done), the kitchen (eight pieces of
-# rubbish into the bin, nine tools), Done to the cooking stage, exit; a second visit left
-# from the shop. The root ends on the mode panel with no mode object, the store holds only
-# its defaults and the log has no missing label or sound.
+# rubbish into the bin, nine tools), the nine cooking steps, the decoration, thirteen bites,
+# the end screen's Replay; a second visit left from the shop. The root ends on the mode panel
+# with no mode object, the store holds only its defaults and the log has no missing label or
+# sound. Then twice with simulated ads (interstitials closed): a locker's rewarded ad closed
+# unlocks the first category in the store, one skipped leaves it locked.
 set -u
 bin="$1"
 work="$(mktemp -d)"
@@ -17,8 +19,16 @@ moves() {   # moves N PATH
   for ((i = 0; i < $1; i++)); do add "{\"move\": \"$2\"}"; done
 }
 
+close_ad() {   # close_ad WAIT: with simulated ads, the interstitial shown now is closed
+  [ "$mode" = plain ] && return
+  add "{\"wait\": $1}"; add '{"tap": "adPlaceholder.close"}'; add '{"wait": 60}'
+}
+build() {   # build MODE: plain (no ads), close or skip (the answer to the rewarded ad)
+mode="$1"
+steps=()
 add '{"until": {"path": "root", "label": "page1"}, "max": 600}'
 add '{"tap": "root.btnPlay"}'
+close_ad 150
 add '{"wait": 10}'
 add '{"tap": "root.skipBtn"}'
 add '{"tap": "root.char1"}'
@@ -58,7 +68,8 @@ add "{\"tap\": \"$G.arrowMc.bbtn1\"}"; add '{"wait": 170}'
 tool 8; moves 2 "$K.d11"; add '{"wait": 90}'
 tool 9; moves 52 "$K.d11"; add '{"wait": 110}'
 add "{\"tap\": \"$G.donebut2\"}"
-add "{\"until\": {\"path\": \"$G\", \"label\": \"startFrame\"}, \"max\": 10}"
+close_ad 150
+add "{\"until\": {\"path\": \"$G\", \"label\": \"startFrame\"}, \"max\": 90}"
 add '{"wait": 5}'
 M="$G.main"
 next_step() { add '{"wait": 15}'; add "{\"tap\": \"$M.outMenu.btnNext\"}"; add '{"wait": 3}'; }
@@ -89,6 +100,11 @@ next_step
 add "{\"until\": {\"path\": \"$M\", \"label\": \"decor\"}, \"max\": 10}"
 D="$M.bgSc"
 add '{"wait": 45}'
+if [ "$mode" != plain ]; then
+  add "{\"tap\": \"$D.subiconMc1.subiconMc1.butM1\"}"; add '{"wait": 40}'
+  add "{\"tap\": \"$D.subiconMc2.subiconMc2.locker\"}"; add '{"wait": 30}'
+  add "{\"tap\": \"adPlaceholder.$mode\"}"; add '{"wait": 60}'
+fi
 for c in 1:1 2:2; do
   add "{\"tap\": \"$D.subiconMc1.subiconMc1.butM${c%%:*}\"}"; add '{"wait": 40}'
   add "{\"tap\": \"$D.subiconMc2.subiconMc2.mc${c##*:}\"}"; add '{"wait": 5}'
@@ -110,6 +126,7 @@ add '{"wait": 30}'
 add "{\"tap\": \"$G.exit_bt_mc\"}"
 add '{"until": {"path": "root", "label": "level_select"}, "max": 10}'
 
+}
 script() {   # script FIRST COUNT: those steps as a JSON list
   local i last=$(($1 + $2 - 1))
   echo "["
@@ -118,6 +135,7 @@ script() {   # script FIRST COUNT: those steps as a JSON list
   done
   echo "]"
 }
+build plain
 script 0 "${#steps[@]}" >"$work/input.json"
 script 0 6 >"$work/road.json"
 [ -n "${STORY_FLOW_INPUT:-}" ] && cp "$work/input.json" "$STORY_FLOW_INPUT"
@@ -142,4 +160,17 @@ store="$work/data/stores/Qelto-Buns-Android-Game.json"
   || { echo "the shell road alone failed"; exit 1; }
 cmp -s "$store" "$work/defaults/stores/Qelto-Buns-Android-Game.json" \
   || { echo "the store is not the defaults:"; cat "$store"; echo; cat "$work/defaults/stores/Qelto-Buns-Android-Game.json"; exit 1; }
+
+# Simulated ads: the rewarded ad of a locker, closed (reward) or skipped (none).
+echo '{"plugins": {"ads": {"simulate": true}}, "build": {"ads": {"androidRewardId": "story-reward"}}}' >"$work/ads.json"
+for answer in close:1 skip:0; do
+  build "${answer%%:*}"
+  script 0 "${#steps[@]}" >"$work/ads-input.json"
+  rm -rf "$work/ads-data"; [ -n "${STORY_FLOW_INPUT:-}" ] && cp "$work/ads-input.json" "$STORY_FLOW_INPUT.ads"
+  "$bin" --headless --input "$work/ads-input.json" --data-dir "$work/ads-data" --settings "$work/ads.json" \
+    2>"$work/ads-log" \
+    || { echo "simulated ads, ${answer%%:*}: the run failed"; grep -v '^ ' "$work/ads-log" | grep -v 'rt.text\|AdMob' | tail -n 20; exit 1; }
+  grep -q "\"icon_lock31\": ${answer##*:}," "$work/ads-data/stores/Qelto-Buns-Android-Game.json" \
+    || { echo "simulated ads, ${answer%%:*}: icon_lock31 is not ${answer##*:}:"; cat "$work/ads-data/stores/Qelto-Buns-Android-Game.json"; exit 1; }
+done
 exit 0

@@ -3,6 +3,7 @@
 #include "game/boot/AdvertConsent.h"
 #include "game/boot/BootUp.h"
 #include "game/com/ombrix/InterstitialAds.h"
+#include "game/com/ombrix/GameInfo.h"
 #include "game/com/ombrix/MoreGamesApp.h"
 #include "game/com/ombrix/construct/Frame1.h"
 #include "game/localization/TextCase.h"
@@ -206,15 +207,21 @@ std::optional<rt::Value> parseAnswer(const std::string& body)
     return parsed;
 }
 
+// Only games whose two ids are whole numbers, as the list itself keeps them.
 void rebuildMoreGamesList(const rt::Value& list)
 {
     std::string text;
     if (const auto* games = member(list, "games"); games && games->is_array())
         for (const auto& game : *games) {
+            if (!game.is_object())
+                continue;
+            const auto campaign = GameInfo::wholeNumber(game.value("campaign_id", rt::Value()));
+            const auto id = GameInfo::wholeNumber(game.value("id_game", rt::Value()));
+            if (!campaign || !id)
+                continue;
             if (!text.empty())
                 text += ",";
-            text += asText(game.is_object() ? game.value("campaign_id", rt::Value()) : rt::Value()) + "_" +
-                    asText(game.is_object() ? game.value("id_game", rt::Value()) : rt::Value());
+            text += std::to_string(*campaign) + "_" + std::to_string(*id);
         }
     state().moreGamesAppList = text;
 }
@@ -915,8 +922,8 @@ void OmbRix::showInterstitialAds(rt::DisplayObject* clip, int delayMs)
         return;
     s.interstitialAds->show(clip, delayMs);
     const rt::Value* data = s.interstitialAds->DATA();
-    if (!data)
-        return;
+    if (!data || !s.interstitialAds->canShow())
+        return;   // Nothing to lay out: no panel, no event.
     DISPACHER().dispatch(INTERSTITIAL_DISPLAYED);
     const auto* games = member(*data, "games");
     if (!games || !games->is_array() || games->empty())

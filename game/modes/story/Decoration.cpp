@@ -2,6 +2,7 @@
 
 #include "game/com/ombrix/OmbRix.h"
 #include "game/modes/story/GameMain.h"
+#include "game/modes/story/StoryArming.h"
 #include "game/modes/story/StoryTransitions.h"
 #include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
@@ -17,43 +18,12 @@
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/TweenEngine.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 namespace story {
 namespace {
-
-int numberAfter(std::string_view name, std::string_view prefix, int max)
-{
-    if (name.substr(0, prefix.size()) != prefix)
-        return 0;
-    const std::string_view digits = name.substr(prefix.size());
-    if (digits.empty() || digits[0] == '0')
-        return 0;
-    int n = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec != std::errc() || end != digits.data() + digits.size() || n < 1 || n > max)
-        return 0;
-    return n;
-}
-
-void arm(rt::DisplayObject* object, bool armed)
-{
-    if (auto* sprite = dynamic_cast<rt::Sprite*>(object)) {
-        sprite->setButtonMode(armed);
-        sprite->setUseHandCursor(armed);
-        if (armed)
-            sprite->setMouseChildren(false);
-    }
-}
-
-bool isArmed(const rt::DisplayObject* object)
-{
-    const auto* sprite = dynamic_cast<const rt::Sprite*>(object);
-    return sprite && sprite->buttonMode();
-}
 
 // A slide of x with the tweening library's default easing, calling done at its end only.
 void slideDefault(rt::DisplayObject& clip, double x, int ms, std::function<void()> done)
@@ -82,6 +52,9 @@ void slideY(rt::DisplayObject& clip, double y, int ms)
 }
 
 shell::Main* rootOf(const rt::DisplayObject* o) { return shell::rootMain(o); }
+
+// The root's mark of a lock key that a refused or failed reward left unset for this launch.
+std::string unsetMark(const std::string& key) { return "unset " + key; }
 
 } // namespace
 
@@ -148,9 +121,10 @@ int Symbol3copy4_496::lockKey(int c) const
 {
     auto* root = rootOf(this);
     const auto& store = root ? root->sharedObj() : nullptr;
-    if (!store)
+    const std::string key = "icon_lock3" + std::to_string(c);
+    if (!store || root->hasProp(unsetMark(key)))
         return -1;
-    return rt::storedInt(store->data(), "icon_lock3" + std::to_string(c), -1);
+    return rt::storedInt(store->data(), key, -1);
 }
 
 void Symbol3copy4_496::checkRewardAda(int c)
@@ -246,12 +220,14 @@ void Symbol3copy4_496::rewardCallBackicona(int c, bool granted)
     const std::string key = "icon_lock3" + std::to_string(c);
     if (granted) {
         clearLockers();
+        root->removeProp(unsetMark(key));
         if (store) {
             store->data()[key] = 1;
             store->flush();
         }
-    } else if (store && store->data().is_object()) {
-        store->data().erase(key);
+    } else {
+        // Unset for the rest of the launch; the store keeps its value for the next one.
+        root->setProp(unsetMark(key), true);
     }
 }
 

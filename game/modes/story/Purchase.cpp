@@ -1,6 +1,7 @@
 #include "game/modes/story/Purchase.h"
 
 #include "game/modes/story/GameMain.h"
+#include "game/modes/story/StoryArming.h"
 #include "game/modes/story/StoryTransitions.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Scheduler.h"
@@ -8,42 +9,11 @@
 #include "runtime/display/Stage.h"
 #include "runtime/library/ClassRegistry.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
 namespace story {
 namespace {
-
-int numberAfter(std::string_view name, std::string_view prefix, int max)
-{
-    if (name.substr(0, prefix.size()) != prefix)
-        return 0;
-    const std::string_view digits = name.substr(prefix.size());
-    if (digits.empty() || digits[0] == '0')
-        return 0;
-    int n = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec != std::errc() || end != digits.data() + digits.size() || n < 1 || n > max)
-        return 0;
-    return n;
-}
-
-void arm(rt::DisplayObject* object, bool armed)
-{
-    if (auto* sprite = dynamic_cast<rt::Sprite*>(object)) {
-        sprite->setButtonMode(armed);
-        sprite->setUseHandCursor(armed);
-        if (armed)
-            sprite->setMouseChildren(false);
-    }
-}
-
-bool isArmed(const rt::DisplayObject* object)
-{
-    const auto* sprite = dynamic_cast<const rt::Sprite*>(object);
-    return sprite && sprite->buttonMode();
-}
 
 using rt::TransitionDirection;
 using rt::TransitionType;

@@ -298,3 +298,57 @@ TEST_F(PromotionTest, VersionTwoBannerCarouselReportsEachGameOnce)
 }
 
 } // namespace
+
+#include "game/com/ombrix/OmbrixDropIn.h"
+#include "runtime/library/Library.h"
+
+namespace {
+
+TEST_F(PromotionTest, DropInClipLaysOutAHorizontalBannerInItsBox)
+{
+    const auto png = rt::encodePng(rt::Pixels::make(8, 8, rt::premultipliedArgb(255, 40, 200, 40)));
+    route("getAuth", {.body = bannerAnswer(3)});
+    start();
+    OmbRix::initWithData(kKey, 1);   // Version 1: three icons in a row.
+    auto dropIn = std::dynamic_pointer_cast<com::ombrix::OmbrixDropIn>(s.harness.library().create("Ombrix"));
+    ASSERT_NE(dropIn, nullptr);
+    dropIn->setScaleX(0.5);
+    dropIn->setScaleY(0.5);   // 390 x 150: wider than high.
+    const int shows = OmbRix::count("show");
+    s.root->addChild(dropIn);
+    EXPECT_EQ(OmbRix::count("show"), shows + 1);
+    s.harness.step(5);
+    auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(dropIn->getChildByName("ombrixBanner"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(OmbRix::count("hide"), 0);
+    s.root->removeChild(dropIn.get());
+    EXPECT_EQ(dropIn->getChildByName("ombrixBanner"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PromotionTest, BannerClickPostsTheFormInItsOrder)
+{
+    route("getAuth", {.status = 500});
+    server.route("POST", "/index.php", {.body = "ok"});
+    start();
+    int clicked = 0;
+    auto h = OmbRix::DISPACHER().listen(OmbRix::BANNER_CLICKED, [&](rt::Event&) { ++clicked; });
+    OmbRix::bannerClick("100", "200", "https://example.com/g", 7);
+    s.harness.step(1);
+    EXPECT_EQ(clicked, 1);
+    std::vector<rt::testing::RecordedRequest> posts;
+    for (auto& q : server.requests())
+        if (q.method == "POST")
+            posts.push_back(q);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].query, "r=sendData/click&");
+    EXPECT_EQ(posts[0].body, "id_game=100&creative_id=200&master_id=7");   // No device id without the right.
+    OmbRix::bannerClick("100", "200", "javascript:alert(1)", 7);
+    s.harness.step(1);
+    EXPECT_EQ(clicked, 1) << "a refused link sends no click";
+}
+
+} // namespace

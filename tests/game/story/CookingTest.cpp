@@ -8,6 +8,8 @@
 #include "game/com/drelm/webgame/common/GameType.h"
 #include "game/com/drelm/webgame/commonLink/ProgressBar.h"
 #include "game/steps/GameSteps.h"
+#include "runtime/display/Events.h"
+#include "runtime/library/Library.h"
 #include "runtime/sound/SoundChannel.h"
 
 namespace {
@@ -154,6 +156,38 @@ TEST(StoryCooking, PutDownStepEndsWithAFullBar)
     s.harness.step(40);
     EXPECT_EQ(s.menus, 1);
     EXPECT_EQ(s.bar()->currentStep(), s.bar()->total());
+}
+
+} // namespace
+
+namespace {
+
+// A replay animation: PLAY before its first stop does nothing; later it restarts from frame 2,
+// also in the middle of a replay.
+TEST(StoryCooking, ReplayAnimationsRestartFromFrameTwo)
+{
+    Cooking s;
+    auto anim = s.harness.library().createAs<rt::MovieClip>("_3232335copy2_334");
+    ASSERT_TRUE(anim);
+    s.game()->addChild(anim);
+    s.harness.step(5);
+    auto* play = anim->getChildByName("play1");
+    ASSERT_TRUE(play);
+    rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN, true, 0, 0, true);
+    const int before = anim->currentFrame();
+    play->dispatchEvent(press);
+    EXPECT_EQ(anim->currentFrame(), before) << "before the stop frame";
+    s.harness.step(40);
+    EXPECT_EQ(anim->currentFrame(), 30);
+    EXPECT_FALSE(anim->isPlaying());
+    rt::MouseEvent again(rt::MouseEvent::MOUSE_DOWN, true, 0, 0, true);
+    play->dispatchEvent(again);
+    EXPECT_EQ(anim->currentFrame(), 2);
+    s.harness.step(5);
+    EXPECT_EQ(anim->currentFrame(), 7);
+    rt::MouseEvent mid(rt::MouseEvent::MOUSE_DOWN, true, 0, 0, true);
+    play->dispatchEvent(mid);
+    EXPECT_EQ(anim->currentFrame(), 2) << "mid-replay";
 }
 
 } // namespace

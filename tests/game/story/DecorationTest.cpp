@@ -6,6 +6,10 @@
 #include "game/com/drelm/webgame/common/GameType.h"
 #include "game/modes/story/Decoration.h"
 #include "runtime/storage/LocalStore.h"
+#include "runtime/testing/FakeAdNetwork.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -166,6 +170,81 @@ TEST(StoryDecoration, ExitRemovesTheStageHandlerFirst)
     s.harness.tap(G + ".exit_bt_mc");
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(s.root->currentLabel(), "level_select");
+}
+
+} // namespace
+
+namespace {
+
+// A rewarded unlock: the reward takes the lockers away and writes 1 to the file; a refusal
+// keeps them, and the category then shows none until the next launch.
+TEST(StoryDecoration, RewardedUnlockAndRefusal)
+{
+    for (bool reward : {true, false}) {
+        shelltest::ShellOptions options;
+        options.adsSupported = true;
+        options.settings = {{"build", {{"ads", {{"androidRewardId", "reward-1"}}}}}};
+        Decor s(options);
+        auto ad = s.fakes.ads->last(rt::AdFormat::RewardedInterstitial);
+        ASSERT_TRUE(ad) << reward;
+        ad->script.earnReward = reward;
+        s.category(1);
+        auto* p = s.palette();
+        ASSERT_EQ(p->lockers(), 12) << reward;
+        s.harness.tap(D + ".subiconMc2.subiconMc2.locker");
+        s.harness.step(60);
+        EXPECT_FALSE(s.root->preloaderActive()) << reward;
+        const auto store = s.harness.dataDir() / "stores" / "Qelto-Buns-Android-Game.json";
+        const auto fileText = [&] {
+            std::ifstream in(store);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        if (reward) {
+            EXPECT_EQ(p->lockers(), 0);
+            EXPECT_EQ(p->lockKey(1), 1);
+            EXPECT_NE(fileText().find("\"icon_lock31\": 1"), std::string::npos) << fileText();
+        } else {
+            EXPECT_EQ(p->lockers(), 12) << "the lockers stay while the category shows";
+            EXPECT_EQ(p->lockKey(1), -1) << "unset in memory";
+            s.category(2);
+            s.category(1);
+            EXPECT_EQ(p->lockers(), 0) << "away and back: none until the next launch";
+            EXPECT_EQ(fileText().find("\"icon_lock31\": 1"), std::string::npos) << "nothing written: " << fileText();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A drag of the palette that ends on a locker asks for no ad; the end screen hides the banner.
+TEST(StoryDecoration, ADragEndingOnALockerAsksNoAdAndTheEndHidesTheBanner)
+{
+    shelltest::ShellOptions options;
+    options.adsSupported = true;
+    options.settings = {{"build", {{"ads", {{"androidRewardId", "reward-1"}}}}}};
+    Decor s(options);
+    auto ad = s.fakes.ads->last(rt::AdFormat::RewardedInterstitial);
+    ASSERT_TRUE(ad);
+    s.category(1);
+    auto* locker = s.harness.find(D + ".subiconMc2.subiconMc2.locker");
+    ASSERT_TRUE(locker);
+    const rt::Rectangle r = locker->getBounds(&s.stage());
+    const rt::Point on{r.x + r.width / 2, r.y + r.height / 2};
+    s.harness.press(on);
+    s.harness.move(rt::Point{on.x, on.y - 20});   // Up: the list follows (down it stops at its top).
+    s.harness.move(rt::Point{on.x, on.y - 40});
+    const rt::Point back{on.x, locker->getBounds(&s.stage()).y + r.height / 2};
+    s.harness.release(back);   // Back on the same locker, now moved with the list.
+    s.harness.step(10);
+    EXPECT_EQ(ad->count("show"), 0);
+    EXPECT_FALSE(s.root->preloaderActive());
+
+    s.harness.log().clear();
+    s.screen()->gotoAndStop("end");
+    EXPECT_EQ(s.harness.log().count("[AdMob] Toggle visibility."), 1) << "the banner is asked to hide";
+    EXPECT_FALSE(s.root->preloaderActive()) << "the house interstitial keeps out of the ad idiom";
 }
 
 } // namespace
