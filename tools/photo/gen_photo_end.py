@@ -349,7 +349,7 @@ sym("PhotoEndMouth", 8, [
 confetti = []
 for k in range(14):
     a = 2 * math.pi * k / 14
-    confetti.append(child(shape=[star(22, COLOURS[k], "#333333")], x=round(540 + 120 * math.cos(a), 1), y=round(330 + 90 * math.sin(a), 1),
+    confetti.append(child(shape=[star(22, COLOURS[k], "#333333")], frames=[2, 20], x=round(540 + 120 * math.cos(a), 1), y=round(330 + 90 * math.sin(a), 1),
                           keys=[{"frame": f, "x": round(540 + (120 + 22 * f) * math.cos(a), 1), "y": round(330 + (90 + 16 * f) * math.sin(a), 1)} for f in range(3, 21)]))
 sym("PhotoEndWin", 20, confetti, actions=[{"frame": 1, "do": "stop"}, {"frame": 20, "do": "stop"}])
 
@@ -359,7 +359,7 @@ sym("元件186_1370", 2, [child("table", shape=TABLE)] + meal("PhotoEndEatLayer1
     child("btn0", symbol="PhotoEndStart", x=540, y=260, frames=[1, 1]),
     child("tip", symbol="TIP2", x=505, y=545),
     child("wing", symbol="PhotoEndWin"),
-    child("gensui", symbol="PhotoEndMouth", x=900, y=300),
+    child("gensui", symbol="PhotoEndMouth", x=900, y=300, frames=[2, 2]),
 ])
 
 text = "// The photo mode's decoration and eating clips: the meal, its layers, the palette.\n"
