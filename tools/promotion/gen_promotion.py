@@ -8,28 +8,15 @@ python3 tools/promotion/gen_promotion.py
 """
 import json
 import math
-import struct
-import zlib
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 IMAGES = ROOT / "assets" / "images" / "promotion"
 
-
-def write_png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), 0..255."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x + 0.5, y + 0.5))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    path.write_bytes(png)
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(ROOT / "tools" / "consent"))
+from gen_consent import hexrgb, mix, write_png  # noqa: E402  (one PNG writer for the art tools)
 
 
 def rounded_distance(x, y, w, h, r):
@@ -43,14 +30,6 @@ def rounded_distance(x, y, w, h, r):
 
 def cover(d):
     return max(0.0, min(1.0, 0.5 - d))
-
-
-def hexrgb(s):
-    return tuple(int(s[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def mix(a, b, t):
-    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
 def frame(path, w, h, band=16, outer_radius=4, inner_radius=20):

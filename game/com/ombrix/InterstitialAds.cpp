@@ -164,6 +164,9 @@ void applyProperty(rt::DisplayObject& o, const std::string& key, const rt::Value
         o.setHeight(*n);
 }
 
+// A requested picture size as a whole number; template sizes are unbounded above.
+int wholeSize(double v) { return int(std::clamp(v, 0.0, 1e6)); }
+
 constexpr const char* kElementKeys[] = {"x",      "y",      "alpha", "rotation", "scaleX", "scaleY",
                                         "width",  "height", "visible", "text",   "htmlText"};
 
@@ -302,12 +305,12 @@ struct InterstitialAds::Core : std::enable_shared_from_this<InterstitialAds::Cor
         if (creativeUrl.empty())
             creativeBmp->setBitmapData(nullptr);
         else
-            pic->replaceBmd(creativeBmp, int(std::max(w - 4, 0.0)), int(std::max(h - 4, 0.0)), creativeUrl);
+            pic->replaceBmd(creativeBmp, wholeSize(w - 4), wholeSize(h - 4), creativeUrl);
 
         const double fx = cx - 2, fy = cy - 2;
         frameBmp->setX(fx);
         frameBmp->setY(fy);
-        pic->replaceBmd(frameBmp, int(w), int(h), pictureRef(tpl, "pic_frame", "frame"));
+        pic->replaceBmd(frameBmp, wholeSize(w), wholeSize(h), pictureRef(tpl, "pic_frame", "frame"));
 
         // The built-in close stands in until (or unless) the template's picture arrives.
         pic->replaceBmd(closeBmp, -1, -1, builtIn("close"));
@@ -353,7 +356,7 @@ struct InterstitialAds::Core : std::enable_shared_from_this<InterstitialAds::Cor
             if (const auto* v = member(entry, key))
                 applyProperty(*o, key, *v);
         if (bmp)
-            pic->replaceBmd(bmp, int(num(entry, "width", 0, 0, 1e6)), int(num(entry, "height", 0, 0, 1e6)),
+            pic->replaceBmd(bmp, wholeSize(num(entry, "width", 0)), wholeSize(num(entry, "height", 0)),
                             textOf(entry, "bmd"));
         if (tf) {
             rt::TextFormat f;
@@ -556,7 +559,7 @@ int InterstitialAds::screenRatioFor(double fullWidth, double fullHeight)
         return 100;
     // s = stage w / h cancels out of 1 / ((1280 / 960) / s * (s / f)).
     const double r = (double(DEFAULT_MC_HEIGHT) / DEFAULT_MC_WIDTH) * fullWidth / fullHeight;
-    return int(std::floor(r * 100 + 1e-9));
+    return int(std::floor(std::min(r * 100, 1e6) + 1e-9));
 }
 
 std::size_t InterstitialAds::nearest(int screenRatio, const std::vector<std::optional<int>>& ratios)

@@ -265,6 +265,14 @@ TEST(HouseInterstitial, TemplateValuesAreClamped)
         EXPECT_EQ(open.fade, row.fade) << row.name;
         EXPECT_LT(std::abs(f.panel().y()), 3) << row.name;
     }
+    Fixture f;
+    auto huge = basicTemplate();
+    huge["fill_height"] = 1e300;
+    huge["additional_elements"] = {{{"type", "bmp"}, {"bmd", "ads_default"}, {"width", 1e300}}};
+    f.ads->newGamesListFromServer(interstitials(huge));
+    auto& frame = f.bitmapIn("frame");
+    EXPECT_NEAR(frame.scaleY() * frame.bitmapData()->height(), 1e6, 1e-3) << "a huge size stays a whole number";
+    EXPECT_EQ(InterstitialAds::screenRatioFor(2e9, 1), 1000000);
 }
 
 TEST(HouseInterstitial, CreativePressClicksThenDismissesAtOnce)

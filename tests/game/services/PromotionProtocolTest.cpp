@@ -326,3 +326,29 @@ TEST_F(PromotionTest, DropInClipLaysOutAHorizontalBannerInItsBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PromotionTest, BannerClickPostsTheFormInItsOrder)
+{
+    route("getAuth", {.status = 500});
+    server.route("POST", "/index.php", {.body = "ok"});
+    start();
+    int clicked = 0;
+    auto h = OmbRix::DISPACHER().listen(OmbRix::BANNER_CLICKED, [&](rt::Event&) { ++clicked; });
+    OmbRix::bannerClick("100", "200", "https://example.com/g", 7);
+    s.harness.step(1);
+    EXPECT_EQ(clicked, 1);
+    std::vector<rt::testing::RecordedRequest> posts;
+    for (auto& q : server.requests())
+        if (q.method == "POST")
+            posts.push_back(q);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].query, "r=sendData/click&");
+    EXPECT_EQ(posts[0].body, "id_game=100&creative_id=200&master_id=7");   // No device id without the right.
+    OmbRix::bannerClick("100", "200", "javascript:alert(1)", 7);
+    s.harness.step(1);
+    EXPECT_EQ(clicked, 1) << "a refused link sends no click";
+}
+
+} // namespace
