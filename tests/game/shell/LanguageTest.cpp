@@ -1,40 +1,18 @@
 // Every text a player sees on the shell's screens follows the language: the same road walked in
 // English and in French shows no text that stays the same, numbers and the game's name aside.
 #include "ShellFixture.h"
+#include "VisibleTexts.h"
 
 #include "game/shell/PlaceholderModes.h"
-#include "runtime/display/DisplayObjectContainer.h"
 
-#include <cctype>
 #include <map>
 #include <set>
 
 namespace {
 
+using shelltest::isLanguageFree;
 using shelltest::Shell;
-
-void visibleTexts(const rt::DisplayObject& o, std::set<std::string>& out)
-{
-    if (!o.visible() || o.alpha() <= 0)
-        return;
-    if (auto* tf = dynamic_cast<const rt::TextField*>(&o))
-        if (!tf->text().empty())
-            out.insert(tf->text());
-    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
-        for (const auto& child : c->children())
-            visibleTexts(*child, out);
-}
-
-// Texts that read the same in every language.
-bool isLanguageFree(const std::string& text)
-{
-    if (text == "Qelto Buns" || text == "OK")
-        return true;
-    for (unsigned char c : text)
-        if (std::isalpha(c))
-            return false;
-    return true;
-}
+using shelltest::visibleTexts;
 
 // The road through the shell's screens, with the texts seen on each.
 std::map<std::string, std::set<std::string>> walk(const std::string& language)

@@ -1,10 +1,7 @@
 #include "game/com/drelm/webgame/commonLink/TryAgain.h"
 
-#include "game/localization/LocalizationBase.h"
+#include "game/com/drelm/webgame/commonLink/GameRootText.h"
 #include "game/localization/LocalizationGAMETITLE.h"
-#include "game/localization/RootText.h"
-#include "runtime/core/Services.h"
-#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/library/ClassRegistry.h"
 
@@ -19,13 +16,8 @@ TryAgain::TryAgain()
 void TryAgain::afterCreate()
 {
     rt::MovieClip::afterCreate();
-    // It sits on the stage, outside the game's root: the text comes through the root's text
-    // function, where the game's root (the stage's first child) has one.
-    auto* stage = rt::services().stage;
-    auto* root = stage ? stage->rootClip() : nullptr;
-    if (auto locTx = localization::rootLocTx(root))
-        locTx(childAs<rt::TextField>("txt"), localization::LocalizationGAMETITLE::IDS_TR_TRY_AGAIN, 2, false,
-              localization::LocalizationBase::CASE_UP, true);
+    // It sits on the stage, outside the game's root.
+    fillFromGameRoot(childAs<rt::TextField>("txt"), localization::LocalizationGAMETITLE::IDS_TR_TRY_AGAIN);
     // The last frame's script: the clip may go while its own script runs, so it holds itself.
     addFrameScript(totalFrames() - 1, [weak = weakAs<TryAgain>()] {
         if (auto self = weak.lock()) {
