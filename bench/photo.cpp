@@ -128,7 +128,15 @@ struct Game {
             at(1), tap("aa"), next();
         h.driver().untilFrame("root.gameMc2.main", 7, 60);
         h.step(61);
+        const std::string D = "root.gameMc2.main.stepMC2";
+        for (const char* t : {".List1.a5", ".btn1", ".List1.a2"})
+            h.tap(D + t);
+        h.drag(D + ".List1.a7", D + ".List1.a1");
+        h.step(30);
         h.tap("root.gameMc2.main.showBtn");
+        for (const char* t : {".btn0", ".b1", ".b2", ".LV0"})
+            h.tap(D + t);
+        h.step(40);
         h.tap("root.gameMc2.main.btnSave");
         h.step(2);
         h.tap("root.gameMc2.main.btnSave");
