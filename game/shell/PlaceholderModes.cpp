@@ -64,7 +64,6 @@ void FramePlaceholder::afterCreate()
 
 namespace {
 const bool s_registered = [] {
-    rt::ClassRegistry::instance().add("ShellPhotoPlaceholder", [] { return rt::make<FramePlaceholder>(); });
     return true;
 }();
 } // namespace

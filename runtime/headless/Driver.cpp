@@ -139,6 +139,32 @@ StepResult Driver::untilLabel(std::string_view path, std::string_view label, int
     return r;
 }
 
+StepResult Driver::untilFrame(std::string_view path, int frame, int maxFrames)
+{
+    std::string showed;
+    auto shows = [&] {
+        std::string why;
+        auto* object = find(path, &why);
+        if (!object) {
+            showed = "not found: " + why;
+            return false;
+        }
+        auto* clip = dynamic_cast<MovieClip*>(object);
+        if (!clip) {
+            showed = fmt::format("a {}, not a MovieClip", object->className());
+            return false;
+        }
+        if (clip->currentFrame() == frame)
+            return true;
+        showed = fmt::format("frame {}/{}", clip->currentFrame(), clip->totalFrames());
+        return false;
+    };
+    auto r = stepUntil(shows, maxFrames);
+    if (r.status == StepResult::Status::Failed)
+        r.message = fmt::format("{} did not show frame {} within {} frames; it showed {}", path, frame, maxFrames, showed);
+    return r;
+}
+
 StepResult Driver::accel(double x, double y, double z)
 {
     auto* device = services().device;
@@ -166,7 +192,9 @@ StepResult Driver::run(const Step& step)
     case Step::Kind::Key: return key(step.keyCode);
     case Step::Kind::Deactivate: return deactivate();
     case Step::Kind::Activate: return activate();
-    case Step::Kind::Until: return untilLabel(step.path, step.label, step.frames);
+    case Step::Kind::Until:
+        return step.untilFrame > 0 ? untilFrame(step.path, step.untilFrame, step.frames)
+                                   : untilLabel(step.path, step.label, step.frames);
     case Step::Kind::Accel: return accel(step.acceleration[0], step.acceleration[1], step.acceleration[2]);
     case Step::Kind::Reachable: return reachable(step.reachable);
     }

@@ -58,6 +58,8 @@ public:
     StepResult drag(const Target& from, const Target& to, int moves = kDefaultDragFrames);
     // Frames until the clip at path shows label (currentLabel), at most maxFrames.
     StepResult untilLabel(std::string_view path, std::string_view label, int maxFrames = kDefaultUntilMax);
+    // Frames until the clip at path shows frame (from 1), at most maxFrames.
+    StepResult untilFrame(std::string_view path, int frame, int maxFrames = kDefaultUntilMax);
 
     StepResult run(const Step& step);
     // Stops at the first step that is not done; a failure's message names the step by index.

@@ -159,13 +159,19 @@ Step parseStep(const Json& object)
         break;
     case Step::Kind::Until:
         if (!value.is_object())
-            fail("\"until\" must be an object {\"path\": ..., \"label\": ...}");
-        onlyKeys(value, {"path", "label"}, "\"until\"");
+            fail("\"until\" must be an object {\"path\": ..., \"label\": ...} or {\"path\": ..., \"frame\": ...}");
+        onlyKeys(value, {"path", "label", "frame"}, "\"until\"");
         if (const Json& path = member(value, "path", "\"until\""); path.is_string() && !path.get<std::string>().empty())
             step.path = path.get<std::string>();
         else
             fail("\"until\" \"path\" must be a non-empty instance path");
-        if (const Json& label = member(value, "label", "\"until\""); label.is_string())
+        if (value.contains("frame")) {
+            if (value.contains("label"))
+                fail("\"until\" takes a \"label\" or a \"frame\", not both");
+            step.untilFrame = frameCount(value.at("frame"), "\"until\" \"frame\"");
+            if (step.untilFrame < 1)
+                fail("\"until\" \"frame\" must be a whole number from 1");
+        } else if (const Json& label = member(value, "label", "\"until\""); label.is_string())
             step.label = label.get<std::string>();
         else
             fail("\"until\" \"label\" must be a string");

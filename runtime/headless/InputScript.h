@@ -8,6 +8,7 @@
 //   {"key": "back" | "menu" | "search" | "27" | "a"}   then one frame
 //   {"deactivate": true} {"activate": true}           then one frame
 //   {"until": {"path": P, "label": L}, "max": N}      frames until clip P shows label L
+//   {"until": {"path": P, "frame": F}, "max": N}      frames until clip P shows frame F
 //   {"accel": [x, y, z]}                 one accelerometer reading (in g), then one frame;
 //                                        a run on a device without an accelerometer refuses it
 //   {"reachable": true | false}          the network found or lost, then one frame
@@ -41,6 +42,7 @@ struct Step {
     unsigned keyCode = 0;    // Key.
     std::string path;        // Until: the clip.
     std::string label;       // Until: the label it must show.
+    int untilFrame = 0;      // Until: the frame it must show instead (from 1); 0 for a label.
     std::array<double, 3> acceleration{};   // Accel: x, y, z in g.
     bool reachable = true;   // Reachable.
 };

@@ -86,11 +86,12 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
     s.harness.tap("root.gameMc.menu_btn");
     EXPECT_EQ(s.root->currentLabel(), "level_select");
 
-    // Mode 4: a clip placed on the root's frame, whose back goes to the panel.
+    // Mode 4: the photo mode; its exit panel (once its intro has run) goes to the panel.
     s.harness.step(12);
     s.harness.tap("root.level_mc.level4");
     EXPECT_EQ(s.root->currentLabel(), "page4");
-    s.harness.tap("root.gameMc2.backBtn");
+    s.harness.untilLabel("root.gameMc2", "startFrame", 60);
+    s.harness.tap("root.gameMc2.main.copiebase_button_background3copy2_1102.exitBtn");
     EXPECT_EQ(s.root->currentLabel(), "level_select");
     EXPECT_EQ(s.root->levelvar(), 4);
 

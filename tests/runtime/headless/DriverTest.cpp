@@ -177,6 +177,23 @@ TEST_F(DriverFixture, UntilNotMetSaysWhatWasShown)
     EXPECT_THROW(h.untilLabel("root.clock", "end", 2), HarnessError);
 }
 
+TEST_F(DriverFixture, UntilFrameStopsOnThatFrameAndSaysWhatWasShown)
+{
+    auto clip = labelledClip(10, {});
+    clip->setName("clock");
+    auto* c = static_cast<MovieClip*>(button->parent()->addChild(clip));
+    std::string error;
+    auto steps = parseInputScript(std::string_view(R"([{"until": {"path": "root.clock", "frame": 7}, "max": 20}])"), &error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_TRUE(h.driver().run(*steps).done());
+    EXPECT_EQ(c->currentFrame(), 7);
+    c->stop();
+    const auto r = h.driver().untilFrame("root.clock", 9, 3);
+    EXPECT_EQ(r.status, StepResult::Status::Failed);
+    EXPECT_NE(r.message.find("root.clock did not show frame 9 within 3 frames; it showed frame 7/10"), std::string::npos)
+        << r.message;
+}
+
 TEST_F(DriverFixture, ScriptStopsAtTheFirstFailureNamingTheStep)
 {
     std::string error;
