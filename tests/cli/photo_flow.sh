@@ -80,7 +80,12 @@ fry
 for n in 1 2 3; do at 1; tap aa; next; done
 add '{"until": {"path": "root.gameMc2.main", "frame": 7}, "max": 60}'
 add '{"wait": 61}'
+# The decoration: item 5 of category 1, item 2 of category 2; then the meal is eaten.
+D="root.gameMc2.main.stepMC2"
+for t in List1.a5 btn1 List1.a2; do add "{\"tap\": \"$D.$t\"}"; done
 add '{"tap": "root.gameMc2.main.showBtn"}'
+for t in btn0 b1 b2 LV0; do add "{\"tap\": \"$D.$t\"}"; done
+add '{"wait": 40}'
 add '{"tap": "root.gameMc2.main.btnSave"}'
 add '{"wait": 2}'
 add '{"tap": "root.gameMc2.main.btnSave"}'
@@ -94,6 +99,10 @@ code=$?
 sed -n 2p "$work/tree.txt" | grep -q 'Main frame=[0-9]*/13 label=level_select' \
   || { echo "the root is not on level_select:"; head -n 3 "$work/tree.txt"; exit 1; }
 grep -q GameMain2 "$work/tree.txt" && { echo "the mode object is still there"; exit 1; }
+for line in "ToolMain.curFrameArr = > 5,2,16,16,16,16,1" "5,2,16,16,16,16,1 @ last ToolMain.curFrameArr" "s => b1" "s => b2"; do
+  grep -qF "$line" "$work/log" || { echo "the log lacks: $line"; exit 1; }
+done
+[ "$(grep -c '^showInterstitialAds$' "$work/log")" -eq 1 ] || { echo "the house interstitial was not asked for once"; exit 1; }
 grep -q 'soundError:' "$work/log" && { echo "a sound is missing:"; grep 'soundError:' "$work/log"; exit 1; }
 for pic in "traceImg.jpg" "traceImg (2).jpg"; do
   f="$work/data/pictures/$pic"

@@ -4,6 +4,7 @@
 
 #include "game/com/drelm/webgame/API.h"
 #include "game/com/drelm/webgame/common/GameType.h"
+#include "game/com/drelm/webgame/common/MusicController.h"
 #include "game/modes/photo/DecorationStage.h"
 #include "game/modes/photo/EatingStage.h"
 #include "game/modes/photo/StageContainer.h"
@@ -14,6 +15,8 @@
 #include "runtime/storage/LocalStore.h"
 #include "runtime/storage/StoredNumber.h"
 #include "runtime/testing/FakeAdNetwork.h"
+
+#include <fstream>
 
 namespace {
 
@@ -243,6 +246,44 @@ TEST(PhotoPalette, RewardedUnlockOnlyWhenTheRewardPaid)
     }
 }
 
+TEST(PhotoPalette, EachPageDrawsOnlyItsOwnLockersAndAnUnlockIsKeptOnDisk)
+{
+    End e;
+    e.s.root->sharedObj()->data()["icon_lock44"] = 1;
+    const int pages[] = {4, 1, 4};
+    const int lockers[] = {0, 7, 0};
+    for (int i = 0; i < 3; ++i) {
+        e.tab(pages[i]);
+        EXPECT_EQ(e.list()->lockerCount(), lockers[i]) << "page " << pages[i];
+        EXPECT_EQ(e.list()->isArmed(pages[i]), lockers[i] != 0);
+    }
+    // The palette's handlers go with the decoration frame.
+    std::weak_ptr<photo::DecorationStage> stage = e.deco()->weakAs<photo::DecorationStage>();
+    e.show();
+    EXPECT_TRUE(stage.expired() || !stage.lock()->hasPaletteListeners());
+}
+
+TEST(PhotoPalette, ARewardIsFlushed)
+{
+    End e(true);
+    auto reward = e.s.fakes.ads->last(rt::AdFormat::RewardedInterstitial);
+    if (!reward)
+        reward = e.s.fakes.ads->last(rt::AdFormat::RewardedVideo);
+    ASSERT_TRUE(reward);
+    reward->loaded = true;
+    e.s.root->adMob()->timerLastActivate = rt::getTimer() - 10'000;
+    e.tab(2);
+    e.s.harness.tap(D + ".List1.locker");
+    e.s.harness.stepUntil([&] { return !e.s.root->preloaderActive() && e.s.stage().numChildren() == 1; }, 600);
+    EXPECT_TRUE(e.s.harness.log().contains("Addddddd---Play"));
+    std::ifstream in(e.s.root->sharedObj()->filePath());
+    const auto disk = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    ASSERT_TRUE(disk.is_object());
+    EXPECT_EQ(disk.value("icon_lock42", -1), 1);
+    for (int n : {1, 3, 4, 5, 6})
+        EXPECT_EQ(disk.value("icon_lock4" + std::to_string(n), -1), 0) << n;
+}
+
 TEST(PhotoEating, ReplaysTheDecorationAndEndsWithTheHouseAd)
 {
     const struct {
@@ -313,6 +354,7 @@ TEST(PhotoEating, ReplayDuringTheSipEndsEverything)
     ASSERT_TRUE(st->isSipping());
     e.s.harness.tap(M + ".btnReplay");
     EXPECT_EQ(e.s.root->currentLabel(), "level_select");
+    EXPECT_FALSE(com::drelm::webgame::common::MusicController::getInstance().isActive("He"));
     e.s.harness.step(40);
     EXPECT_FALSE(e.s.harness.log().contains("showInterstitialAds"));
 }
