@@ -35,6 +35,9 @@ int start(const rt::headless::CommandLine& line)
         return rt::headless::kExitUsage;
     }
 
+    if (!settings.has("window.title"))
+        settings.set("window.title", "Qelto Buns");
+
     rt::PlayerOptions options;
     options.settings = std::move(settings);
     options.assetsDir = line.assetsDir;

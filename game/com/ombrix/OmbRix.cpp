@@ -91,7 +91,7 @@ std::string installedGamesParam()
     auto& s = state();
     if (!s.installed || !selectPersonalised())
         return "null";
-    return "";
+    return s.installed->istalledGames();
 }
 
 std::string param(std::string_view name, std::string_view value)
@@ -286,8 +286,7 @@ void getAuthHnd()
     if (s.getAuthLoaded != 0)
         return;
     if (!s.installed)
-        s.installed = std::make_unique<StorageInstalledGames>();
-    s.installed->loadStorageRights();
+        s.installed = std::make_unique<StorageInstalledGames>(s.gameKey);
     s.getAuthLoaded = -1;
     if (s.getAuthTimer)
         rt::clearTimeout(s.getAuthTimer);
@@ -409,7 +408,7 @@ std::string encodeQueryValue(std::string_view value)
 std::string maskedAddress(std::string_view address)
 {
     std::string out(address);
-    for (const char* name : {"key=", "udid=", "device_id="}) {
+    for (const char* name : {"key=", "udid=", "device_id=", "installed_games="}) {
         std::size_t pos = 0;
         while ((pos = out.find(name, pos)) != std::string::npos) {
             const bool atStart = pos > 0 && (out[pos - 1] == '&' || out[pos - 1] == '?');
@@ -516,18 +515,11 @@ void OmbRix::scanInstalledGames(const std::string& appIds, const std::string& ke
     debugLog("scanInstalledGames length fine");
     auto& s = state();
     if (!s.installed)
-        s.installed = std::make_unique<StorageInstalledGames>();
-    s.installed->loadStorageRights();
+        s.installed = std::make_unique<StorageInstalledGames>(s.gameKey);
+    s.installed->retrieveInstalledGamesFromExternalFilesDir(s.gameKey, appIds, keys);
 }
 
 StorageInstalledGames* OmbRix::storageInstalledGames() { return state().installed.get(); }
-
-void StorageInstalledGames::loadStorageRights()
-{
-    const bool known = boot::AdvertConsent::hasInstance();
-    m_write = known && boot::AdvertConsent::instance().createPersonalisedAdsSupported();
-    m_read = known && boot::AdvertConsent::instance().selectPersonalisedAdsSupported();
-}
 
 void OmbRix::show(const std::string& type, double x, double y, double width, double height,
                   rt::DisplayObjectContainer*, double containerX, double containerY, double containerWidth,

@@ -8,6 +8,7 @@
 // set the gates still run but nothing is sent; the caches are read all the same. Every
 // value in a query is percent-encoded outside A-Za-z0-9_,.-; keys and device ids never
 // reach the log.
+#include "game/com/ombrix/StorageInstalledGames.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/storage/Value.h"
 
@@ -25,18 +26,6 @@ namespace com::ombrix {
 
 class InterstitialAds;
 class MoreGamesApp;
-
-// The installed-games store: whether the list may be written and read, from the consent
-// rights as they stand when it (re)reads them.
-class StorageInstalledGames {
-public:
-    void loadStorageRights();
-    bool enabledWrite() const { return m_write; }
-    bool enabledRead() const { return m_read; }
-
-private:
-    bool m_write = false, m_read = false;
-};
 
 class OmbRix {
 public:
@@ -123,7 +112,8 @@ private:
 
 // Query values: every byte outside A-Za-z0-9_,.- as %XX (upper case).
 std::string encodeQueryValue(std::string_view value);
-// A request address with the values of key, udid and device_id replaced by "***", for logs.
+// A request address with the values of key, udid, device_id and installed_games (game keys)
+// replaced by "***", for logs.
 std::string maskedAddress(std::string_view address);
 
 } // namespace com::ombrix

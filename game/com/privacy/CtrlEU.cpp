@@ -172,6 +172,7 @@ void CtrlEU::afterCreate()
     rt::log("CtrEU : showSettings set");
     btnMainConsent = clip("BtnMainConsent", "btnMainConsent");
     btnMainConsent->setScaleX(0);
+    wireButtons();
     m_shadow = clip("McBgCover", "shadow");
     curPopUp = rt::make<VumPopup>();
     curPopUp->setName("curPopUp");
@@ -542,7 +543,12 @@ void CtrlEU::makePopup(const std::string& name)
 {
     if (!m_parsed)
         return;
+    if (m_nestingCapped)
+        return;
     if (m_popupNesting >= kMaxPopupNesting) {
+        // Refuse every further popup until the outermost build has returned, so that a popup
+        // that shows popups while it is built cannot multiply its builds either.
+        m_nestingCapped = true;
         logScriptError("makePopup: popups shown while building popups, stopped at '" + name + "'");
         return;
     }
@@ -565,6 +571,14 @@ void CtrlEU::makePopup(const std::string& name)
         logScriptError("findBody >> no key in arr ");
         return;
     }
+    struct Uncap {   // Runs after the counter below has gone down.
+        CtrlEU& c;
+        ~Uncap()
+        {
+            if (c.m_popupNesting == 0)
+                c.m_nestingCapped = false;
+        }
+    } uncap{*this};
     Counter nesting(m_popupNesting);
     const auto blocks = parseObj(*body);   // A copy: commands below may replace the group.
     for (const auto& [elementName, attributes] : blocks) {

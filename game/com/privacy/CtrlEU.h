@@ -103,6 +103,13 @@ public:
     std::function<void()> allFormsClosedFun;   // Called by every "goto=game".
     std::function<void()> privacyFun;           // Shows the privacy text over the popups.
 
+    // The consent-settings button's press: the ad network's form again (funding choice) or
+    // the popup "popup_parents_flag".
+    void showSettings();
+    // After a settings run of the ad network's form: the installed-games store re-reads its
+    // rights and the rights are logged.
+    void reloadRights(rt::Event& event);
+
     // IScriptTarget: the display properties and the two buttons and the container.
     rt::DisplayObject* scriptChild(std::string_view name) override;
 
@@ -130,8 +137,11 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<rt::DisplayObject>>> m_elements;
     std::uint64_t m_popupGeneration = 0;   // Bumped when the popup on screen is taken down.
     int m_popupNesting = 0;
+    bool m_nestingCapped = false;
     int m_cmdDepth = 0;
     rt::ListenerHandle m_framePass;
+    rt::ListenerHandle m_privacyPress, m_consentPress;   // The two buttons' presses.
+    void wireButtons();
 };
 
 } // namespace com::privacy

@@ -2,6 +2,7 @@
 
 #include "game/com/privacy/PrivacyBottomBar.h"
 #include "game/com/privacy/TextFile.h"
+#include "game/com/privacy/VumPopup.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
 #include "runtime/core/Settings.h"
@@ -144,7 +145,7 @@ void PrivacyPolicy::init(rt::DisplayObjectContainer* root, int stageWidth, int s
             if (auto self = weak.lock())
                 self->formsClosed();
         };
-        m_ctrl->onPrivacyPressed = [weak] {
+        m_ctrl->privacyFun = [weak] {
             if (auto self = weak.lock())
                 if (auto* st = rt::services().stage)
                     self->show(st);
@@ -220,7 +221,7 @@ void PrivacyPolicy::onScriptAnswer(const std::string& text)
     runScript(DEBUG_POPUPS_DATA ? std::string(DEBUG_POPUPS_DATA) : text);
     if (m_scriptLoader)
         m_scriptLoader->close();
-    const bool popupShown = m_ctrl && m_ctrl->curPopUp && m_ctrl->curPopUp->numChildren() > 0;
+    const bool popupShown = m_ctrl && m_ctrl->isShowing();
     if (m_agreeUnsetAtInit && !popupShown && !m_closedDuringParse) {
         m_scriptInHand = false;
         if (m_ctrl) {
@@ -269,9 +270,12 @@ void PrivacyPolicy::runStored()
     rt::log("[ccccccccccccccccccccc LOADPOPUPSETTINGS]:");
     m_scriptInHand = true;
     runScript(m_ctrl->defaultSettingsData);
-    const rt::Value scale = m_ctrl ? m_ctrl->dicVal.value("int_btn_consent", rt::Value()) : rt::Value();
+    double scale = 0;
+    if (m_ctrl)
+        if (auto it = m_ctrl->dicVal.find("int_btn_consent"); it != m_ctrl->dicVal.end() && !isNull(it->second))
+            scale = toNumber(it->second);
     if (auto* b = btnMainConsent())
-        b->setScaleX(scale.is_number() ? scale.get<double>() : 0);
+        b->setScaleX(std::isfinite(scale) ? scale : 0);
 }
 
 void PrivacyPolicy::runBuiltIn()
@@ -306,12 +310,12 @@ void PrivacyPolicy::formsClosed()
 
 // ---- Values --------------------------------------------------------------------------------
 
-rt::Value PrivacyPolicy::getGlobalValue(const std::string& name) const
+MaybeValue PrivacyPolicy::getGlobalValue(const std::string& name) const
 {
-    return m_ctrl ? m_ctrl->getVal(name) : rt::Value();
+    return m_ctrl ? m_ctrl->getVal(name) : MaybeValue(ConsentValue(nullptr));
 }
 
-void PrivacyPolicy::setGlobalValue(const std::string& name, const rt::Value& value)
+void PrivacyPolicy::setGlobalValue(const std::string& name, const MaybeValue& value)
 {
     if (m_ctrl)
         m_ctrl->setVal(name, value);
@@ -325,27 +329,25 @@ void PrivacyPolicy::makeCallbackToServer(bool checkCallBackVar)
 
 std::optional<int> PrivacyPolicy::intValue(const std::string& name) const
 {
-    const rt::Value v = getGlobalValue(name);
-    if (v.is_number_integer())
-        return v.get<int>();
-    if (v.is_number()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? std::optional<int>(int(std::trunc(d))) : std::optional<int>(0);
-    }
-    if (v.is_boolean())
-        return v.get<bool>() ? 1 : 0;
-    return std::nullopt;
+    const MaybeValue v = getGlobalValue(name);
+    if (!v || isNull(*v))
+        return std::nullopt;
+    return toInt(*v);
 }
 
 std::optional<std::string> PrivacyPolicy::textValue(const std::string& name) const
 {
-    const rt::Value v = getGlobalValue(name);
-    if (v.is_null())
+    const MaybeValue v = getGlobalValue(name);
+    if (!v || isNull(*v))
         return std::nullopt;
-    return v.is_string() ? v.get<std::string>() : v.dump();
+    return toText(*v);
 }
 
-bool PrivacyPolicy::isUnset(const std::string& name) const { return getGlobalValue(name).is_null(); }
+bool PrivacyPolicy::isUnset(const std::string& name) const
+{
+    const MaybeValue v = getGlobalValue(name);
+    return !v || isNull(*v);
+}
 
 rt::DisplayObject* PrivacyPolicy::btnMainPrivacy() const { return m_ctrl ? m_ctrl->btnMainPrivacy.get() : nullptr; }
 rt::DisplayObject* PrivacyPolicy::btnMainConsent() const { return m_ctrl ? m_ctrl->btnMainConsent.get() : nullptr; }

@@ -13,10 +13,10 @@
 // only the please-connect text can be shown; it scrolls by dragging.
 //
 // The consent endpoint is the setting "servers.consent.url"; unset, nothing is requested.
-#include "game/com/privacy/InterpreterStandIn.h"
+#include "game/com/privacy/ConsentValue.h"
+#include "game/com/privacy/CtrlEU.h"
 #include "game/com/privacy/PlatformPrivacy.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/storage/Value.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +31,6 @@ class URLLoader;
 
 namespace com::privacy {
 
-using CtrlEU = InterpreterStandIn;
 class PrivacyBottomBar;
 
 class PrivacyPolicy final : public rt::MovieClip {
@@ -77,8 +76,8 @@ public:
 
     void init(rt::DisplayObjectContainer* root, int stageWidth, int stageHeight);
     // The interpreter's typed read (null before init) and write (ignored before init).
-    rt::Value getGlobalValue(const std::string& name) const;
-    void setGlobalValue(const std::string& name, const rt::Value& value);
+    MaybeValue getGlobalValue(const std::string& name) const;
+    void setGlobalValue(const std::string& name, const MaybeValue& value);
     void makeCallbackToServer(bool checkCallBackVar = true);
     // The interpreter's shared buttons; null before init.
     rt::DisplayObject* btnMainPrivacy() const;

@@ -1,6 +1,7 @@
 #include "../boot/BootFixture.h"
 
 #include "game/com/privacy/TextFile.h"
+#include "game/com/privacy/VumPopup.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/Events.h"
 #include "runtime/display/Stage.h"

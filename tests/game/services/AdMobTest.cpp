@@ -437,7 +437,7 @@ TEST_F(AdMobTest, BannerStripsAndDelayedDestroy)
 
 namespace {
 
-void setConsent(const std::string& name, const rt::Value& value)
+void setConsent(const std::string& name, const com::privacy::MaybeValue& value)
 {
     com::privacy::PrivacyPolicy::INS().setGlobalValue(name, value);
 }
@@ -446,7 +446,7 @@ TEST_F(AdMobTest, RequestSettingsFollowTheConsentAtEveryLoad)
 {
     const struct {
         const char* name;
-        rt::Value rating;
+        std::string rating;
         int coppaWr, funding, skipFunding;
         rt::MaxAdContentRating expectedRating;
         bool npa;

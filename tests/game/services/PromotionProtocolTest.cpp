@@ -81,7 +81,7 @@ TEST_F(PromotionTest, ConfigurationRequestIsBuiltInTheProtocolsOrder)
     auto auth = requestsOf("getAuth");
     ASSERT_EQ(auth.size(), 1u);
     EXPECT_EQ(auth[0].query, std::string("r=getAuth/index&key=") + kKey +
-                                 "&install=true&instantiate=true&installed_games=&age=");
+                                 "&install=true&instantiate=true&installed_games=" + kKey + "&age=");
     EXPECT_TRUE(com::ombrix::utils::Data::load("UDID").has_value());
     EXPECT_EQ(OmbRix::master_id(), 77);
     EXPECT_TRUE(OmbRix::moreGamesEnable());
