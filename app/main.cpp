@@ -35,6 +35,9 @@ int start(const rt::headless::CommandLine& line)
         return rt::headless::kExitUsage;
     }
 
+    if (!settings.has("window.title"))
+        settings.set("window.title", "Qelto Buns");
+
     rt::PlayerOptions options;
     options.settings = std::move(settings);
     options.assetsDir = line.assetsDir;
@@ -64,11 +67,17 @@ int start(const rt::headless::CommandLine& line)
         return rt::headless::kExitFatal;
     }
     player.library().loadAll();
-    // The game's "Main" when it is there, else the runtime's own demo.
-    const char* rootClass = player.library().exists("Main") ? "Main" : "RtDemo";
+    // The class asked for, else the game's "Main" when it is there, else the runtime's own demo.
+    std::string rootClass = line.rootClass;
+    if (rootClass.empty())
+        rootClass = player.library().exists("Main") ? "Main" : "RtDemo";
+    else if (!player.library().exists(rootClass)) {
+        std::fprintf(stderr, "qelto-buns: --root: no library class \"%s\"\n", rootClass.c_str());
+        return rt::headless::kExitUsage;
+    }
     auto root = player.library().create(rootClass);
     if (!root) {
-        std::fprintf(stderr, "qelto-buns: cannot create the root clip %s\n", rootClass);
+        std::fprintf(stderr, "qelto-buns: cannot create the root clip %s\n", rootClass.c_str());
         return rt::headless::kExitFatal;
     }
     player.stage().addChild(std::move(root));

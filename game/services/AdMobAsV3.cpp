@@ -720,53 +720,84 @@ rt::FullScreenAd* AdMobAsV3::slotAd() const
     return nullptr;
 }
 
+// What differs between the reward slot and the separate rewarded interstitial: their flags,
+// events and log texts; the handlers are the same.
+struct AdMobAsV3::RewardKind {
+    bool AdMobAsV3::*received;
+    bool AdMobAsV3::*loaded;
+    const char *receivedEvent, *openedEvent, *rewardedEvent, *closedEvent, *failedShowEvent;
+    const char *loadedLog, *openedLog, *closedLog, *preloadLog, *failedShowLog;
+    void (AdMobAsV3::*reload)();
+};
+
+void AdMobAsV3::listenReward(rt::FullScreenAd& ad, const RewardKind& kind)
+{
+    auto weak = weakAs<AdMobAsV3>();
+    auto on = [&](const char* type, std::function<void(AdMobAsV3&, const rt::AdEvent*)> fn) {
+        m_adListeners.push_back(ad.listen(type, [weak, fn](rt::Event& e) {
+            if (auto self = weak.lock())
+                fn(*self, dynamic_cast<rt::AdEvent*>(&e));
+        }));
+    };
+    on(rt::AdEvent::LOADED, [kind](AdMobAsV3& self, const rt::AdEvent*) {
+        self.*kind.loaded = true;
+        trace(kind.loadedLog);
+        self.send(kind.receivedEvent);
+    });
+    on(rt::AdEvent::SHOWN, [kind](AdMobAsV3& self, const rt::AdEvent*) {
+        trace(kind.openedLog);
+        self.send(kind.openedEvent);
+        self.*kind.received = false;
+        self.*kind.loaded = false;
+    });
+    on(rt::AdEvent::REWARD, [kind](AdMobAsV3& self, const rt::AdEvent* ev) {
+        trace(fmt::format("Reward amount {} won for type {}", ev ? ev->rewardAmount : 0,
+                          ev ? ev->rewardType : std::string{}));
+        self.*kind.received = true;
+        self.send(kind.rewardedEvent);
+    });
+    on(rt::AdEvent::DISMISSED, [kind](AdMobAsV3& self, const rt::AdEvent*) {
+        trace(kind.closedLog);
+        if (kind.closedEvent == std::string_view(REWARDED_CLOSED))
+            self.endShow(REWARDED_CLOSED);
+        else
+            self.send(kind.closedEvent);
+        self.*kind.loaded = false;
+        self.showAds = true;
+        trace(kind.preloadLog);
+        (self.*kind.reload)();
+    });
+    on(rt::AdEvent::FAILED_TO_SHOW, [kind](AdMobAsV3& self, const rt::AdEvent* ev) {
+        trace(fmt::format("{}{}'", kind.failedShowLog, ev ? ev->errorCode : 0));
+        self.*kind.received = false;
+        if (kind.failedShowEvent == std::string_view(FAILED_LOAD))
+            self.endShow(FAILED_LOAD);
+        else
+            self.send(kind.failedShowEvent);
+    });
+}
+
 void AdMobAsV3::makeRewardSlot()
 {
     auto* ads = network();
     if (!ads)
         return;
     auto weak = weakAs<AdMobAsV3>();
-    auto listenSlot = [this, weak](rt::FullScreenAd& ad, bool video) {
-        m_adListeners.push_back(ad.listen(rt::AdEvent::LOADED, [weak, video](rt::Event&) {
-            if (auto self = weak.lock()) {
-                self->_rewardAdLoaded = true;
-                trace(video ? "Reward Received" : "Reward Interstitial Received");
-                self->send(REWARDED_RECEIVED);
-            }
-        }));
-        m_adListeners.push_back(ad.listen(rt::AdEvent::SHOWN, [weak](rt::Event&) {
-            if (auto self = weak.lock()) {
-                trace("Reward Opened");
-                self->send(REWARDED_OPENED);
-                self->_rewardReceived = false;
-                self->_rewardAdLoaded = false;
-            }
-        }));
-        m_adListeners.push_back(ad.listen(rt::AdEvent::REWARD, [weak](rt::Event& e) {
+    auto slotKind = [](bool video) {
+        return RewardKind{&AdMobAsV3::_rewardReceived, &AdMobAsV3::_rewardAdLoaded, REWARDED_RECEIVED,
+                          REWARDED_OPENED, REWARDED_REWARDED, REWARDED_CLOSED, FAILED_LOAD,
+                          video ? "Reward Received" : "Reward Interstitial Received", "Reward Opened",
+                          "Rewarded video closed.", "Preloading next reward", "ERROR receiving Reward Ad, error code: '",
+                          &AdMobAsV3::rewardVideoLoadNewOne};
+    };
+    // A load failure of a rewarded interstitial: `flag` is the reward flag it clears.
+    auto listenLoadError = [this, weak](rt::FullScreenAd& ad, bool AdMobAsV3::*flag, const char* text) {
+        m_adListeners.push_back(ad.listen(rt::AdEvent::FAILED_TO_LOAD, [weak, flag, text](rt::Event& e) {
             if (auto self = weak.lock()) {
                 const auto* ev = dynamic_cast<rt::AdEvent*>(&e);
-                trace(fmt::format("Reward amount {} won for type {}", ev ? ev->rewardAmount : 0,
-                                  ev ? ev->rewardType : std::string{}));
-                self->_rewardReceived = true;
-                self->send(REWARDED_REWARDED);
-            }
-        }));
-        m_adListeners.push_back(ad.listen(rt::AdEvent::DISMISSED, [weak](rt::Event&) {
-            if (auto self = weak.lock()) {
-                trace("Rewarded video closed.");
-                self->endShow(REWARDED_CLOSED);
-                self->_rewardAdLoaded = false;
-                self->showAds = true;
-                trace("Preloading next reward");
-                self->rewardVideoLoadNewOne();
-            }
-        }));
-        m_adListeners.push_back(ad.listen(rt::AdEvent::FAILED_TO_SHOW, [weak](rt::Event& e) {
-            if (auto self = weak.lock()) {
-                const auto* ev = dynamic_cast<rt::AdEvent*>(&e);
-                trace(fmt::format("ERROR receiving Reward Ad, error code: '{}'", ev ? ev->errorCode : 0));
-                self->_rewardReceived = false;
-                self->endShow(FAILED_LOAD);
+                trace(fmt::format("{}{}'", text, ev ? ev->errorCode : 0));
+                (*self).*flag = false;
+                self->send(REWARDED_INT_FAILED_LOAD);
             }
         }));
     };
@@ -776,7 +807,7 @@ void AdMobAsV3::makeRewardSlot()
             rewardedVideoAd->setAdUnitId(_rewardId);
             m_slot = Slot::Video;
             trace("constructor() init Reward Video Ad");
-            listenSlot(*rewardedVideoAd, true);
+            listenReward(*rewardedVideoAd, slotKind(true));
             rewardVideoLoadNewOne();
         }
     }
@@ -789,18 +820,10 @@ void AdMobAsV3::makeRewardSlot()
             m_slot = Slot::Interstitial;
             trace("constructor() init Reward Interstitial Ad with same callback than Reward Video Ads with id " +
                   _rewardId);
-            listenSlot(*rewardedInterstitialAd, false);
+            listenReward(*rewardedInterstitialAd, slotKind(false));
             // A load failure clears the slot's own reward flag.
-            m_adListeners.push_back(rewardedInterstitialAd->listen(rt::AdEvent::FAILED_TO_LOAD, [weak](rt::Event& e) {
-                if (auto self = weak.lock()) {
-                    const auto* ev = dynamic_cast<rt::AdEvent*>(&e);
-                    trace(fmt::format(
-                        "ERROR onRewardIntFailedReceiveAd() receiving Reward Interstitial Ad, error code: '{}'",
-                        ev ? ev->errorCode : 0));
-                    self->_rewardReceived = false;
-                    self->send(REWARDED_INT_FAILED_LOAD);
-                }
-            }));
+            listenLoadError(*rewardedInterstitialAd, &AdMobAsV3::_rewardReceived,
+                            "ERROR onRewardIntFailedReceiveAd() receiving Reward Interstitial Ad, error code: '");
             rewardVideoLoadNewOne();
         }
     } else if (!_rewardIntId.empty() && !rewardOverwriteByInterstitial &&
@@ -808,60 +831,16 @@ void AdMobAsV3::makeRewardSlot()
         if ((rewardedInterstitialAd = ads->createAd(rt::AdFormat::RewardedInterstitial))) {
             rewardedInterstitialAd->setAdUnitId(_rewardIntId);
             trace("constructor() init Reward Interstitial Ad Normally");
-            auto& ad = *rewardedInterstitialAd;
-            m_adListeners.push_back(ad.listen(rt::AdEvent::LOADED, [weak](rt::Event&) {
-                if (auto self = weak.lock()) {
-                    self->_rewardIntAdLoaded = true;
-                    trace("Reward Interstitial Received");
-                    self->send(REWARDED_INT_RECEIVED);
-                }
-            }));
-            m_adListeners.push_back(ad.listen(rt::AdEvent::FAILED_TO_SHOW, [weak](rt::Event& e) {
-                if (auto self = weak.lock()) {
-                    const auto* ev = dynamic_cast<rt::AdEvent*>(&e);
-                    trace(fmt::format(
-                        "ERROR onRewardIntFailedReceiveAd() receiving Reward Interstitial Ad, error code: '{}'",
-                        ev ? ev->errorCode : 0));
-                    self->_rewardIntReceived = false;
-                    self->send(REWARDED_INT_FAILED_LOAD);
-                }
-            }));
-            m_adListeners.push_back(ad.listen(rt::AdEvent::FAILED_TO_LOAD, [weak](rt::Event& e) {
-                if (auto self = weak.lock()) {
-                    const auto* ev = dynamic_cast<rt::AdEvent*>(&e);
-                    trace(fmt::format("ERROR onRewardIntError() dispatch Reward Interstitial Ad, error code: '{}'",
-                                      ev ? ev->errorCode : 0));
-                    self->_rewardIntReceived = false;
-                    self->send(REWARDED_INT_FAILED_LOAD);
-                }
-            }));
-            m_adListeners.push_back(ad.listen(rt::AdEvent::SHOWN, [weak](rt::Event&) {
-                if (auto self = weak.lock()) {
-                    trace("Reward Interstitial Opened");
-                    self->send(REWARDED_INT_OPENED);
-                    self->_rewardIntReceived = false;
-                    self->_rewardIntAdLoaded = false;
-                }
-            }));
-            m_adListeners.push_back(ad.listen(rt::AdEvent::REWARD, [weak](rt::Event& e) {
-                if (auto self = weak.lock()) {
-                    const auto* ev = dynamic_cast<rt::AdEvent*>(&e);
-                    trace(fmt::format("Reward amount {} won for type {}", ev ? ev->rewardAmount : 0,
-                                      ev ? ev->rewardType : std::string{}));
-                    self->_rewardIntReceived = true;
-                    self->send(REWARDED_INT_REWARDED);
-                }
-            }));
-            m_adListeners.push_back(ad.listen(rt::AdEvent::DISMISSED, [weak](rt::Event&) {
-                if (auto self = weak.lock()) {
-                    trace("Rewarded interstitial closed.");
-                    self->send(REWARDED_INT_CLOSED);
-                    self->_rewardIntAdLoaded = false;
-                    self->showAds = true;
-                    trace("Preloading next reward interstitial");
-                    self->rewardIntLoadNewOne();
-                }
-            }));
+            listenReward(*rewardedInterstitialAd,
+                         RewardKind{&AdMobAsV3::_rewardIntReceived, &AdMobAsV3::_rewardIntAdLoaded,
+                                    REWARDED_INT_RECEIVED, REWARDED_INT_OPENED, REWARDED_INT_REWARDED,
+                                    REWARDED_INT_CLOSED, REWARDED_INT_FAILED_LOAD, "Reward Interstitial Received",
+                                    "Reward Interstitial Opened", "Rewarded interstitial closed.",
+                                    "Preloading next reward interstitial",
+                                    "ERROR onRewardIntFailedReceiveAd() receiving Reward Interstitial Ad, error code: '",
+                                    &AdMobAsV3::rewardIntLoadNewOne});
+            listenLoadError(*rewardedInterstitialAd, &AdMobAsV3::_rewardIntReceived,
+                            "ERROR onRewardIntError() dispatch Reward Interstitial Ad, error code: '");
             rewardIntLoadNewOne();
         }
     }

@@ -127,6 +127,8 @@ private:
     void initialisedHandler();
     void makeInterstitial();
     void makeRewardSlot();
+    struct RewardKind;
+    void listenReward(rt::FullScreenAd& ad, const RewardKind& kind);
     void makeBannerView();
     void onDeactivate();
     void onExiting();

@@ -1,14 +1,18 @@
 #pragma once
-// The push client, made by the root once consent is settled. It talks to the platform's push
-// plug-in (services().plugins->push) and keeps the root's `preloaderActive` raised while the
-// system's permission prompt is up.
+// The push client, made by the root once consent is settled. It sets the platform's push
+// plug-in up (FCM, nothing shown in the foreground, consent required), hands it the user's
+// consent where the consent rights allow personalised ads, asks the system for permission,
+// registers, and opens a store or web address a notification carries under "market_url".
+// The root's `preloaderActive` stays raised while the permission prompt may be up.
 #include "runtime/core/EventDispatcher.h"
 
 #include <memory>
+#include <vector>
 
 namespace rt {
 class DisplayObject;
-}
+class PushEvent;
+} // namespace rt
 
 namespace services {
 
@@ -23,10 +27,13 @@ public:
 private:
     void start(rt::DisplayObject* root);
     void setBusy(int value);
-    void registerDevice();
+    void authorisationHandler();
+    void listenToService();
+    void onNotification(const rt::PushEvent& e);
 
-    std::weak_ptr<rt::DisplayObject> m_root;
-    rt::ListenerHandle m_authorisation, m_registered, m_failed, m_error;
+    std::weak_ptr<rt::DisplayObject> _rootMc;
+    rt::ListenerHandle m_authorisation;
+    std::vector<rt::ListenerHandle> m_service;
 };
 
 } // namespace services

@@ -1,8 +1,9 @@
 #pragma once
 // The rate prompt, held by the root as `rateBox` where ads are supported. It drives the
-// platform's app rater (services().plugins->appRater) and keeps its review counter and the
-// "rated" flag in a local store named after the application id and version. Where the rater
-// is unsupported every call does nothing and answers false.
+// platform's app rater (services().plugins->appRater): the store's in-app review under a
+// per-store cap, else the rater's own dialog; and keeps a store per app version,
+// "<application id>_<version>", with the review counter and the "rated" flag. Where the
+// rater is unsupported the construction only logs and every call answers false.
 #include "runtime/core/EventDispatcher.h"
 
 #include <memory>
@@ -19,12 +20,25 @@ class RateBoxExample final : public rt::EventDispatcher {
 public:
     static constexpr const char* DID_RATE = "didRate";
     static constexpr const char* REVIEW_LIMIT_REACHED = "reviewLimitReached";
-    static constexpr int kReviewLimit = 4;
+    static constexpr int LIMIT_INAPP_REVIEW_GOOGLE = 2;
+    static constexpr int LIMIT_INAPP_REVIEW_IOS = 4;
+    static constexpr int kReviewLimit = LIMIT_INAPP_REVIEW_IOS;
 
-    // No application id: the rater finds it (and the store takes "build.applicationId").
-    static std::shared_ptr<RateBoxExample> create(std::optional<std::string> applicationId = std::nullopt);
+    // The constructor's parameters, in its order. No application id: the rater finds it.
+    static std::shared_ptr<RateBoxExample> create(std::optional<std::string> appId = std::nullopt,
+                                                  std::string titleLabel = "RATE US",
+                                                  std::string messageCustom = "Rate and/or Comment this game if you like it!",
+                                                  std::string labelRateNow = "Rate Now", std::string askMeLater = "Not Now",
+                                                  std::string neverAskAgain = "Don't ask again", int numberBeforeRating = 2,
+                                                  int numberTimeAfterTriggerEvent = 1, int numberDayBeforeRating = -1,
+                                                  int numberDayBeforeRatingAskAgain = 1);
+    static inline std::weak_ptr<RateBoxExample> ins;
+
     RateBoxExample();
+    ~RateBoxExample() override;
     std::string className() const override { return "RateBoxExample"; }
+
+    std::string Title, Message, LabelRate, AskMeLater, NeverAskAgain;
 
     void enableInlineStoreView() {}
     bool areRatingConditionsMet() const;
@@ -32,13 +46,16 @@ public:
     void showRatingDialog();
     void incrementEventCounter();
     bool isRatingControllerLimitReached() const;
+    void setAutoPrompt(bool on = true);
+    void ratingToStore();
+    void resetRateBox();
 
 private:
-    void start(std::optional<std::string> applicationId);
     int reviewCounter() const;
 
-    std::shared_ptr<rt::LocalStore> m_store;
-    rt::ListenerHandle m_rated;
+    std::shared_ptr<rt::LocalStore> _storage;
+    std::uint32_t _myTimerRateUs = 0;
+    std::vector<rt::ListenerHandle> m_listeners;
 };
 
 } // namespace services

@@ -2,6 +2,7 @@
 
 #include "game/services/AdMobAsV3.h"
 #include "game/services/RateBoxExample.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Events.h"
 #include "runtime/library/ClassRegistry.h"
 
@@ -35,24 +36,34 @@ void RateUsBtn::afterCreate()
     auto weak = weakAs<RateUsBtn>();
     m_click = listen(rt::MouseEvent::CLICK, [weak](rt::Event&) {
         if (auto self = weak.lock())
-            if (auto box = rateBoxOf(*self))
+            if (auto box = rateBoxOf(*self)) {
+                rt::log(std::string("did rate version ") + (box->didRateCurrentVersion() ? "true" : "false"));
                 box->showRatingDialog();
+            }
     });
     m_added = listen(rt::Event::ADDED_TO_STAGE, [weak](rt::Event&) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
+            self->m_added.reset();   // Once.
             self->onAdded();
+        }
     });
 }
 
 void RateUsBtn::onAdded()
 {
+    rt::log("addStage on button rate us called");
     auto box = rateBoxOf(*this);
+    setVisible(false);
     if (box) {
         auto hide = [weak = weakAs<RateUsBtn>()](rt::Event&) {
             if (auto self = weak.lock())
                 self->setVisible(false);
         };
-        m_rated = box->listen(RateBoxExample::DID_RATE, hide);
+        m_rated = box->listen(RateBoxExample::DID_RATE, [weak = weakAs<RateUsBtn>()](rt::Event&) {
+            rt::log("did rate triggered");
+            if (auto self = weak.lock())
+                self->setVisible(false);
+        });
         m_limit = box->listen(RateBoxExample::REVIEW_LIMIT_REACHED, hide);
     }
     auto ads = adMobOf(*this);

@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace shell {
@@ -33,11 +34,14 @@ std::string valueText(const rt::Value& v)
 {
     if (v.is_string())
         return v.get<std::string>();
+    if (v.is_number_unsigned())
+        return std::to_string(v.get<unsigned long long>());
     if (v.is_number_integer())
         return std::to_string(v.get<long long>());
     if (v.is_number()) {
+        // Only a double inside the range of long long may be turned into one.
         const double d = v.get<double>();
-        if (d == double(static_cast<long long>(d)))
+        if (std::isfinite(d) && std::fabs(d) < 9.2e18 && d == std::trunc(d))
             return std::to_string(static_cast<long long>(d));
         return v.dump();
     }

@@ -7,14 +7,18 @@
 #include "runtime/library/ClassRegistry.h"
 #include "runtime/library/Library.h"
 
+#include <vector>
+
 namespace shell {
 
 void registerPlaceholderModes()
 {
-    const struct {
+    struct Mode {
         const char* className;
         const char* title;
-    } modes[] = {{"GameMain", "Story mode"}};
+    };
+    // Every framework mode now has its own class; a mode added later stands in here first.
+    const std::vector<Mode> modes;
     auto& registry = rt::ClassRegistry::instance();
     const auto* library = rt::services().library;
     for (const auto& mode : modes) {
@@ -60,8 +64,6 @@ void FramePlaceholder::afterCreate()
 
 namespace {
 const bool s_registered = [] {
-    for (const char* name : {"ShellRestaurantPlaceholder", "ShellPhotoPlaceholder"})
-        rt::ClassRegistry::instance().add(name, [] { return rt::make<FramePlaceholder>(); });
     return true;
 }();
 } // namespace

@@ -1,9 +1,7 @@
 #pragma once
-// Stand-ins for the game modes until they are built: the mode object "GameMain" (registered
-// only when no real class or symbol of that name exists) and the
-// clips placed on the restaurant and photo frames. Each shows its name and a back button
-// ("backBtn"): a mode object leaves through the root's removefun, a frame clip sends the root
-// to the mode panel.
+// Stand-ins for the game modes until they are built: mode objects (registered only when no
+// real class or symbol of that name exists; none is left) and a frame clip that sends the root
+// to the mode panel (none is placed now). Each shows its name and a back button ("backBtn").
 #include "runtime/display/MovieClip.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "game/shell/ShellClips.h"
 
+#include "game/localization/CaptionClips.h"
+#include "game/localization/LocalizationGAMETITLE.h"
 #include "game/shell/Main.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
@@ -116,5 +118,29 @@ RT_REGISTER_CLASS(blur_763, "blur_763");
 RT_REGISTER_CLASS(maskRect_293, "maskRect_293");
 RT_REGISTER_CLASS(RectCopy2_397, "rect副本2_397");
 RT_REGISTER_CLASS(midloadingMC_1361, "midloadingMC_1361");
+
+namespace {
+
+// Captions of the shell's own screens, filled like the game's caption clips.
+const bool s_shellCaptions = [] {
+    using K = localization::LocalizationGAMETITLE;
+    const struct {
+        const char* className;
+        const char* key;
+        int lines;
+    } rows[] = {
+        {"ShellModeTitle", K::IDS_TR_CHOOSE_MODE, 1},
+        {"ShellComingSoon", K::IDS_TR_COMING_SOON, 2},
+        {"ShellRateUsCaption", K::IDS_TR_RATE_US, 1},
+    };
+    for (const auto& row : rows)
+        rt::ClassRegistry::instance().add(row.className, [key = row.key, lines = row.lines] {
+            return rt::make<localization::CaptionClip>(
+                localization::CaptionSpec{"txt", lines, localization::RootThrough::OwnRoot, false, {{1, key, true}}});
+        });
+    return true;
+}();
+
+} // namespace
 
 } // namespace shell

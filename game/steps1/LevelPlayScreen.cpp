@@ -6,9 +6,11 @@
 #include "game/modes/serving/GameMain1.h"
 #include "game/modes/serving/LevelShopMain.h"
 #include "game/modes/serving/Tool.h"
+#include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
 #include "game/shell/Main.h"
 #include "game/steps1/ServingParts.h"
+#include "game/steps1/ShopRoot.h"
 #include "game/steps1/WinMC.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Scheduler.h"
@@ -27,40 +29,6 @@ using modes::serving::Tool;
 namespace {
 
 shell::Main* rootOf(const rt::DisplayObject* o) { return shell::rootMain(o); }
-
-std::shared_ptr<services::AdMobAsV3> adMobOf(const rt::DisplayObject* o)
-{
-    auto* root = rootOf(o);
-    return root ? root->adMob() : nullptr;
-}
-
-bool adsSupported(const rt::DisplayObject* o)
-{
-    auto ad = adMobOf(o);
-    return ad && ad->isSupported();
-}
-
-rt::Value* storeData(const rt::DisplayObject* o)
-{
-    auto* root = rootOf(o);
-    return root && root->sharedObj() ? &root->sharedObj()->data() : nullptr;
-}
-
-void flushStore(const rt::DisplayObject* o)
-{
-    if (auto* root = rootOf(o))
-        if (root->sharedObj())
-            root->sharedObj()->flush();
-}
-
-// A flag of the main store is 1; a missing ("cleared") key reads as not 1.
-bool flagIsOne(const rt::Value* data, const std::string& key)
-{
-    if (!data || !data->is_object())
-        return false;
-    auto it = data->find(key);
-    return it != data->end() && rt::storedInt(*it, 0) == 1;
-}
 
 std::string levelKey(int level) { return "qelto_buns00" + std::to_string(level); }
 
@@ -815,20 +783,20 @@ void LevelPlayScreen::distory()
 
 void LevelPlayScreen::setUnlockFlags()
 {
-    auto* data = storeData(this);
+    auto* data = mainStoreData(this);
     if (!data)
         return;
     const int value = flagIsOne(data, levelKey(curLV)) ? 1 : 0;
     (*data)["qelto_buns01"] = value;
     (*data)["qelto_buns02"] = value;
-    flushStore(this);
+    flushMainStore(this);
 }
 
 void LevelPlayScreen::setburgersObj()
 {
-    if (auto* data = storeData(this)) {
+    if (auto* data = mainStoreData(this)) {
         (*data)[levelKey(curLV)] = 1;
-        flushStore(this);
+        flushMainStore(this);
     }
 }
 
@@ -837,7 +805,7 @@ void LevelPlayScreen::checkRewardAd01_2()
     auto* lock = childAs<rt::MovieClip>("locker_01");
     if (!lock)
         return;
-    if (flagIsOne(storeData(this), "qelto_buns02")) {
+    if (flagIsOne(mainStoreData(this), "qelto_buns02")) {
         lock->setVisible(false);
         m_lock.reset();
         return;
@@ -856,37 +824,24 @@ void LevelPlayScreen::playgame_wash012()
 {
     auto ad = adMobOf(this);
     auto* root = rootOf(this);
-    if (ad && ad->isSupported() && root && !flagIsOne(storeData(this), "qelto_buns02")) {
-        root->activateSound(false);
-        root->setProp("preloaderActive", 1);
-        auto done = [weak = weakAs<LevelPlayScreen>()](rt::Event&) {
+    if (ad && ad->isSupported() && root && !flagIsOne(mainStoreData(this), "qelto_buns02")) {
+        m_adMob = ad;
+        services::runAdIdiom(*root, services::AdKind::Reward, {this, kAdKey}, [weak = weakAs<LevelPlayScreen>()](bool) {
             if (auto self = weak.lock())
                 self->rewardCallBackwash11();
-        };
-        m_adMob = ad;
-        ad->addEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kAdKey}, done);
-        ad->addEventListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kAdKey}, done);
-        ad->showRewardAd();
+        });
         return;
     }
     rewardCallBackwash11();
 }
 
+// The ad's own clean-up is the idiom's; here only what the reward changes.
 void LevelPlayScreen::rewardCallBackwash11()
 {
     auto ad = adMobOf(this);
-    auto* root = rootOf(this);
-    if (!ad || !ad->isSupported() || !root)
+    auto* data = mainStoreData(this);
+    if (!ad || !ad->isSupported() || !data)
         return;   // Without ad support nothing changes.
-    if (ad->hasListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kAdKey})) {
-        root->setProp("preloaderActive", 0);
-        ad->removeEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kAdKey});
-        ad->removeEventListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kAdKey});
-        root->activateSound(true);
-    }
-    auto* data = storeData(this);
-    if (!data)
-        return;
     if (ad->didReceiveReward()) {
         if (auto* lock = getChildByName("locker_01"))
             lock->setVisible(false);
@@ -894,7 +849,7 @@ void LevelPlayScreen::rewardCallBackwash11()
         setburgersObj();
         (*data)["qelto_buns01"] = 1;
         (*data)["qelto_buns02"] = 1;
-        flushStore(this);
+        flushMainStore(this);
     } else {
         data->erase("qelto_buns01");
         data->erase("qelto_buns02");

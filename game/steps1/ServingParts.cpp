@@ -234,6 +234,13 @@ void OrderCard::onCuo()
 
 // --- Counter panel ---
 
+void CounterPanel::afterCreate()
+{
+    MovieClip::afterCreate();
+    showNum1(0);
+    showNum2(0);
+}
+
 void CounterPanel::showNum1(int minutes)
 {
     const int m = std::abs(minutes) % 100;

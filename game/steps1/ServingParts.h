@@ -55,6 +55,7 @@ private:
 // The countdown digits, the target, the money, the price pop-up and the "switched off" mark.
 class CounterPanel : public rt::MovieClip {
 public:
+    void afterCreate() override;   // The countdown reads 00:00 until a level sets it.
     void showNum1(int minutes);
     void showNum2(int seconds);
     void showCur(int target);

@@ -1,10 +1,12 @@
 #include "game/steps1/WinMC.h"
 
 #include "game/com/ombrix/OmbRix.h"
+#include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
 #include "game/services/RateBoxExample.h"
 #include "game/shell/Main.h"
 #include "game/steps1/LevelPlayScreen.h"
+#include "game/steps1/ShopRoot.h"
 #include "runtime/display/Events.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/storage/StoredNumber.h"
@@ -14,12 +16,6 @@ namespace {
 
 constexpr const char* kInterstitialKey = "WinMC.nextBtn";
 constexpr const char* kRewardKey = "RewardButtons.time_ad";
-
-std::shared_ptr<services::AdMobAsV3> adMobOf(const rt::DisplayObject* o)
-{
-    auto* root = shell::rootMain(o);
-    return root ? root->adMob() : nullptr;
-}
 
 void hidePromotion()
 {
@@ -114,15 +110,11 @@ void WinMC::choose(rt::Event& event)
         if (adsCounter % 3 == 0 && ad && ad->isSupported() && root) {
             m_waitingForAd = true;
             buttonsTakeTouches(false);
-            root->activateSound(false);
-            root->setProp("preloaderActive", 1);
-            auto done = [weak = weakAs<WinMC>()](rt::Event&) {
-                if (auto self = weak.lock())
-                    self->interstitialDone();
-            };
-            ad->addEventListener(services::AdMobAsV3::SCREEN_DISMISSED, {this, kInterstitialKey}, done);
-            ad->addEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kInterstitialKey}, done);
-            ad->showInterstitialAd(true);
+            services::runAdIdiom(*root, services::AdKind::Interstitial, {this, kInterstitialKey},
+                                 [weak = weakAs<WinMC>()](bool) {
+                                     if (auto self = weak.lock())
+                                         self->interstitialDone();
+                                 });
             return;
         }
         sendEndOK();
@@ -133,14 +125,6 @@ void WinMC::choose(rt::Event& event)
 
 void WinMC::interstitialDone()
 {
-    auto ad = adMobOf(this);
-    auto* root = shell::rootMain(this);
-    if (!ad || !root || !ad->hasListener(services::AdMobAsV3::SCREEN_DISMISSED, {this, kInterstitialKey}))
-        return;
-    root->setProp("preloaderActive", 0);
-    ad->removeEventListener(services::AdMobAsV3::SCREEN_DISMISSED, {this, kInterstitialKey});
-    ad->removeEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kInterstitialKey});
-    root->activateSound(true);
     m_waitingForAd = false;
     sendEndOK();
 }
@@ -198,20 +182,6 @@ void RewardButtons::afterCreate()
 
 namespace {
 
-rt::Value* mainStore(const rt::DisplayObject* o)
-{
-    auto* root = shell::rootMain(o);
-    return root && root->sharedObj() ? &root->sharedObj()->data() : nullptr;
-}
-
-bool flagIsOne(const rt::Value* data, const char* key)
-{
-    if (!data || !data->is_object())
-        return false;
-    auto it = data->find(key);
-    return it != data->end() && rt::storedInt(*it, 0) == 1;
-}
-
 LevelPlayScreen* screenOf(const rt::DisplayObject* group)
 {
     auto* panel = group ? group->parent() : nullptr;
@@ -225,7 +195,7 @@ void RewardButtons::checkRewardAd01_1()
     auto* button = getChildByName("time_ad");
     if (!button)
         return;
-    if (flagIsOne(mainStore(this), "qelto_buns01")) {
+    if (flagIsOne(mainStoreData(this), "qelto_buns01")) {
         button->setVisible(false);
         button->removeEventListener(rt::MouseEvent::MOUSE_DOWN, {this, "time_ad"});
         return;
@@ -241,36 +211,24 @@ void RewardButtons::playgame_wash11()
 {
     auto ad = adMobOf(this);
     auto* root = shell::rootMain(this);
-    if (ad && ad->isSupported() && root && !flagIsOne(mainStore(this), "qelto_buns01")) {
-        root->activateSound(false);
-        root->setProp("preloaderActive", 1);
-        auto done = [weak = weakAs<RewardButtons>()](rt::Event&) {
+    if (ad && ad->isSupported() && root && !flagIsOne(mainStoreData(this), "qelto_buns01")) {
+        services::runAdIdiom(*root, services::AdKind::Reward, {this, kRewardKey}, [weak = weakAs<RewardButtons>()](bool) {
             if (auto self = weak.lock())
                 self->rewardCallBackwashA11();
-        };
-        ad->addEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kRewardKey}, done);
-        ad->addEventListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kRewardKey}, done);
-        ad->showRewardAd();
+        });
         return;
     }
     rewardCallBackwashA11();
 }
 
+// The ad's own clean-up is the idiom's; here only what the reward changes.
 void RewardButtons::rewardCallBackwashA11()
 {
     auto ad = adMobOf(this);
     auto* root = shell::rootMain(this);
-    if (!ad || !ad->isSupported() || !root)
-        return;
-    if (ad->hasListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kRewardKey})) {
-        root->setProp("preloaderActive", 0);
-        ad->removeEventListener(services::AdMobAsV3::FAILED_LOAD, {this, kRewardKey});
-        ad->removeEventListener(services::AdMobAsV3::REWARDED_CLOSED, {this, kRewardKey});
-        root->activateSound(true);
-    }
-    auto* data = mainStore(this);
-    if (!data)
-        return;
+    auto* data = mainStoreData(this);
+    if (!ad || !ad->isSupported() || !root || !data)
+        return;   // Without ad support nothing changes.
     if (ad->didReceiveReward()) {
         if (auto* button = getChildByName("time_ad"))
             button->setVisible(false);

@@ -53,8 +53,9 @@ struct KeyRule {
     double max = std::numeric_limits<double>::infinity();
 };
 
-// Every key a settings file may hold. "build" and "servers" are the game's own and take any
-// content; "plugins.consent.answer" and "plugins.networkInterfaces" are checked where read.
+// Every key a settings file may hold (docs/platform.md lists them with their defaults).
+// "build" and "servers" are the game's own and take any content; "plugins.consent.answer"
+// and "plugins.networkInterfaces" are checked where they are read.
 constexpr KeyRule kRules[] = {
     {"frameRate", Kind::Number, 1, 120},
     {"stage", Kind::Record},
@@ -68,8 +69,6 @@ constexpr KeyRule kRules[] = {
     {"net.maxBodyBytes", Kind::Int, 0},
     {"net.allowPlainHttp", Kind::Bool},
     {"net.headlessWaitMs", Kind::Int, 0},
-    {"boot", Kind::Record},
-    {"boot.settleFrames", Kind::Int, 0},
     {"build", Kind::Open},
     {"servers", Kind::Open},
     {"device", Kind::Record},

@@ -344,6 +344,13 @@ void MovieClip::showFrame(int frame)
     }
 }
 
+void MovieClip::runFrameScript()
+{
+    if (isScriptPending())
+        return;
+    runScriptNow();
+}
+
 void MovieClip::queueScript()
 {
     if (m_scriptQueued)

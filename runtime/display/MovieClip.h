@@ -52,6 +52,12 @@ public:
     // function removes it.
     void addFrameScript(int frameIndex, std::function<void()> script);
     bool hasFrameScript(int frameIndex) const;
+    // Whether the current frame's script is still to run (queued by the frame loop or by
+    // the clip's creation inside another script).
+    bool isScriptPending() const { return m_scriptQueued || m_rerunScript; }
+    // Runs the current frame's script now, unless it is already pending (then it runs once,
+    // when its turn comes).
+    void runFrameScript();
 
     // Frame loop: a playing clip moves on one frame (looping); its script is queued.
     void advanceFrame();

@@ -13,6 +13,9 @@ public:
     std::string className() const override { return "Stage"; }
 
     int stageWidth() const { return m_width; }
+    // The stage's first child, where the program's root clip sits; null on an empty stage.
+    // Objects that live on the stage beside the root (dialogs, prompts) reach it so.
+    DisplayObject* rootClip() const { return numChildren() > 0 ? getChildAt(0) : nullptr; }
     int stageHeight() const { return m_height; }
     double frameRate() const { return m_frameRate; }
     void setFrameRate(double fps) { m_frameRate = fps; }

@@ -24,15 +24,18 @@ std::string usage()
 {
     return "usage: qelto-buns [--headless] [--frames N] [--input FILE] [--dump-tree FILE|-]\n"
            "                  [--screenshot FILE.png@FRAME]... [--data-dir DIR] [--settings FILE]\n"
-           "                  [--assets DIR]\n"
+           "                  [--assets DIR] [--root CLASS]\n"
            "  --headless          run without a window, as fast as possible\n"
-           "  --frames N          frames to run when no --input is given (default 1)\n"
+           "  --frames N          frames to run (default 1); with --input, the run goes on\n"
+           "                      after the last step until frame N\n"
            "  --input FILE        a JSON list of input steps; the run ends after the last\n"
+           "                      (or at frame N of --frames, whichever is later)\n"
            "  --dump-tree FILE|-  write the display list at the end (\"-\": standard output)\n"
            "  --screenshot F@N    write the stage to F (PNG) after frame N; repeatable\n"
            "  --data-dir DIR      where stores and files are kept\n"
            "  --settings FILE     a JSON file over the built-in settings\n"
-           "  --assets DIR        the assets folder\n";
+           "  --assets DIR        the assets folder\n"
+           "  --root CLASS        start on this library class instead of Main\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error)
@@ -95,8 +98,17 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             auto frame = wholeNumber<std::int64_t>(std::string_view(*text).substr(at + 1));
             if (!frame)
                 return failed(fmt::format("--screenshot: \"{}\" is not a frame number", text->substr(at + 1)));
+            // Screenshots are PNG files; any other name is a mistake (a path with '@' cut wrong).
+            const std::string file = text->substr(0, at);
+            if (file.size() < 5 || file.compare(file.size() - 4, 4, ".png") != 0)
+                return failed(fmt::format("--screenshot: \"{}\" does not end in .png", file));
             line.run.screenshots.push_back({text->substr(0, at), *frame});
             headlessOnly.push_back(name);
+        } else if (name == "--root") {
+            auto text = takeValue();
+            if (!text || text->empty())
+                return failed("--root needs a class name");
+            line.rootClass = *text;
         } else if (name == "--data-dir" || name == "--settings" || name == "--assets") {
             auto text = takeValue();
             if (!text || text->empty())

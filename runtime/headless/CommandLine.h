@@ -15,6 +15,7 @@ struct CommandLine {
     std::filesystem::path dataDir;        // Empty: the settings' or the default.
     std::filesystem::path settingsFile;   // Empty: built-in settings only.
     std::filesystem::path assetsDir;      // Empty: the built-in assets folder.
+    std::string rootClass;                // Empty: the game's "Main" (or the runtime's demo).
     HeadlessArgs run;
 };
 

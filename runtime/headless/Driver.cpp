@@ -1,5 +1,7 @@
 #include "runtime/headless/Driver.h"
 
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/TreePath.h"
@@ -137,6 +139,47 @@ StepResult Driver::untilLabel(std::string_view path, std::string_view label, int
     return r;
 }
 
+StepResult Driver::untilFrame(std::string_view path, int frame, int maxFrames)
+{
+    std::string showed;
+    auto shows = [&] {
+        std::string why;
+        auto* object = find(path, &why);
+        if (!object) {
+            showed = "not found: " + why;
+            return false;
+        }
+        auto* clip = dynamic_cast<MovieClip*>(object);
+        if (!clip) {
+            showed = fmt::format("a {}, not a MovieClip", object->className());
+            return false;
+        }
+        if (clip->currentFrame() == frame)
+            return true;
+        showed = fmt::format("frame {}/{}", clip->currentFrame(), clip->totalFrames());
+        return false;
+    };
+    auto r = stepUntil(shows, maxFrames);
+    if (r.status == StepResult::Status::Failed)
+        r.message = fmt::format("{} did not show frame {} within {} frames; it showed {}", path, frame, maxFrames, showed);
+    return r;
+}
+
+StepResult Driver::accel(double x, double y, double z)
+{
+    auto* device = services().device;
+    if (!device || !device->pushAcceleration(x, y, z))
+        return StepResult::failed("the device has no accelerometer (setting \"device.accelerometer\")");
+    return advance(1);
+}
+
+StepResult Driver::reachable(bool value)
+{
+    if (auto* device = services().device)
+        device->setReachable(value);
+    return advance(1);
+}
+
 StepResult Driver::run(const Step& step)
 {
     switch (step.kind) {
@@ -149,7 +192,11 @@ StepResult Driver::run(const Step& step)
     case Step::Kind::Key: return key(step.keyCode);
     case Step::Kind::Deactivate: return deactivate();
     case Step::Kind::Activate: return activate();
-    case Step::Kind::Until: return untilLabel(step.path, step.label, step.frames);
+    case Step::Kind::Until:
+        return step.untilFrame > 0 ? untilFrame(step.path, step.untilFrame, step.frames)
+                                   : untilLabel(step.path, step.label, step.frames);
+    case Step::Kind::Accel: return accel(step.acceleration[0], step.acceleration[1], step.acceleration[2]);
+    case Step::Kind::Reachable: return reachable(step.reachable);
     }
     return StepResult::failed("unknown step");
 }

@@ -47,12 +47,19 @@ public:
     StepResult release(const Target& target);
     StepResult key(unsigned keyCode);
     StepResult deactivate();
+    // One accelerometer reading (in g) through the device, then one frame. Failed where the
+    // device has no accelerometer.
+    StepResult accel(double x, double y, double z);
+    // The device's network found or lost (its change event goes out), then one frame.
+    StepResult reachable(bool value);
     StepResult activate();
     // Press at from (one frame), `moves` moves evenly towards to (a frame each), release at to
     // (one frame). Both points are taken when the drag starts.
     StepResult drag(const Target& from, const Target& to, int moves = kDefaultDragFrames);
     // Frames until the clip at path shows label (currentLabel), at most maxFrames.
     StepResult untilLabel(std::string_view path, std::string_view label, int maxFrames = kDefaultUntilMax);
+    // Frames until the clip at path shows frame (from 1), at most maxFrames.
+    StepResult untilFrame(std::string_view path, int frame, int maxFrames = kDefaultUntilMax);
 
     StepResult run(const Step& step);
     // Stops at the first step that is not done; a failure's message names the step by index.

@@ -1,6 +1,8 @@
 #include "runtime/headless/Headless.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/Driver.h"
 #include "runtime/headless/TreeDump.h"
@@ -60,6 +62,14 @@ int runChecked(Player& player, const HeadlessArgs& args)
         }
         steps = std::move(*parsed);
     }
+    // Readings need an accelerometer: a script that sends them to a device without one is bad input.
+    const bool hasAccelerometer = services().device && services().device->isAccelerometerSupported();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].kind == Step::Kind::Accel && !hasAccelerometer) {
+            logf("[rt.headless] {}: step {}: \"accel\" needs a device with an accelerometer "
+                 "(setting \"device.accelerometer\": true)", args.input.string(), i);
+            return kExitUsage;
+        }
 
     Stage& stage = player.stage();
     std::vector<bool> taken(args.screenshots.size(), false);
@@ -69,7 +79,11 @@ int runChecked(Player& player, const HeadlessArgs& args)
     });
 
     Driver driver(player);
-    const StepResult result = args.input.empty() ? driver.advance(args.frames.value_or(1)) : driver.run(steps);
+    StepResult result = args.input.empty() ? driver.advance(args.frames.value_or(1)) : driver.run(steps);
+    // With an input, --frames N carries the run on after the last step until frame N.
+    if (!args.input.empty() && args.frames && result.status == StepResult::Status::Done
+        && player.frameCount() < *args.frames)
+        result = driver.advance(int(*args.frames - player.frameCount()));
     player.setFrameSink({});
 
     int code = kExitOk;

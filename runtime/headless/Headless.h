@@ -26,7 +26,8 @@ struct Screenshot {
 };
 
 struct HeadlessArgs {
-    std::optional<int> frames;          // Frames to run without an input script (default 1).
+    std::optional<int> frames;          // Frames to run (default 1); with an input script, the
+                                        // frame the run goes on to after the last step.
     std::filesystem::path input;        // An input script; the run ends after its last step.
     std::optional<std::string> dumpTree;   // A file, or "-" for standard output.
     std::vector<Screenshot> screenshots;

@@ -1,14 +1,14 @@
 #include "runtime/headless/InputScript.h"
 
+#include "runtime/core/Utf8.h"
 #include "runtime/display/Events.h"
+#include "runtime/storage/AtomicFile.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace rt::headless {
 namespace {
@@ -24,15 +24,26 @@ struct StepError {
 
 int frameCount(const Json& value, std::string_view what)
 {
+    // A whole number written as 1e12 or 30.0 is judged by its range, not called a fraction.
+    constexpr std::int64_t kMost = 1'000'000'000;
+    const auto outOfRange = [&] { fail(fmt::format("{} must be between 0 and {} frames", what, kMost)); };
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || std::trunc(d) != d)
+            fail(fmt::format("{} must be a whole number of frames", what));
+        if (d < 0 || d > double(kMost))
+            outOfRange();
+        return int(d);
+    }
     if (!value.is_number_integer())
         fail(fmt::format("{} must be a whole number of frames", what));
-    constexpr std::int64_t kMost = 1'000'000'000;
     const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t(kMost)
                                                     : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= kMost;
     if (!inRange)
-        fail(fmt::format("{} must be between 0 and {}", what, kMost));
+        outOfRange();
     return int(value.get<std::int64_t>());
 }
+
 
 Target target(const Json& value, std::string_view what)
 {
@@ -88,6 +99,7 @@ Step parseStep(const Json& object)
         {"release", Step::Kind::Release}, {"drag", Step::Kind::Drag},
         {"key", Step::Kind::Key},     {"deactivate", Step::Kind::Deactivate},
         {"activate", Step::Kind::Activate}, {"until", Step::Kind::Until},
+        {"accel", Step::Kind::Accel}, {"reachable", Step::Kind::Reachable},
     };
     const char* key = nullptr;
     Step step;
@@ -147,17 +159,37 @@ Step parseStep(const Json& object)
         break;
     case Step::Kind::Until:
         if (!value.is_object())
-            fail("\"until\" must be an object {\"path\": ..., \"label\": ...}");
-        onlyKeys(value, {"path", "label"}, "\"until\"");
+            fail("\"until\" must be an object {\"path\": ..., \"label\": ...} or {\"path\": ..., \"frame\": ...}");
+        onlyKeys(value, {"path", "label", "frame"}, "\"until\"");
         if (const Json& path = member(value, "path", "\"until\""); path.is_string() && !path.get<std::string>().empty())
             step.path = path.get<std::string>();
         else
             fail("\"until\" \"path\" must be a non-empty instance path");
-        if (const Json& label = member(value, "label", "\"until\""); label.is_string())
+        if (value.contains("frame")) {
+            if (value.contains("label"))
+                fail("\"until\" takes a \"label\" or a \"frame\", not both");
+            step.untilFrame = frameCount(value.at("frame"), "\"until\" \"frame\"");
+            if (step.untilFrame < 1)
+                fail("\"until\" \"frame\" must be a whole number from 1");
+        } else if (const Json& label = member(value, "label", "\"until\""); label.is_string())
             step.label = label.get<std::string>();
         else
             fail("\"until\" \"label\" must be a string");
         step.frames = object.contains("max") ? frameCount(object.at("max"), "\"max\"") : kDefaultUntilMax;
+        break;
+    case Step::Kind::Accel:
+        if (!value.is_array() || value.size() != 3)
+            fail("\"accel\" must be [x, y, z] in g");
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!value[i].is_number() || !std::isfinite(value[i].get<double>()))
+                fail("\"accel\" must be [x, y, z] of finite numbers");
+            step.acceleration[i] = value[i].get<double>();
+        }
+        break;
+    case Step::Kind::Reachable:
+        if (!value.is_boolean())
+            fail("\"reachable\" must be true or false");
+        step.reachable = value.get<bool>();
         break;
     }
     return step;
@@ -186,6 +218,8 @@ const char* kindName(Step::Kind kind)
     case Step::Kind::Deactivate: return "deactivate";
     case Step::Kind::Activate: return "activate";
     case Step::Kind::Until: return "until";
+    case Step::Kind::Accel: return "accel";
+    case Step::Kind::Reachable: return "reachable";
     }
     return "?";
 }
@@ -235,6 +269,11 @@ std::optional<std::vector<Step>> parseInputScript(const nlohmann::json& script, 
 
 std::optional<std::vector<Step>> parseInputScript(std::string_view text, std::string* error)
 {
+    if (const auto bad = rt::firstInvalidUtf8(text); bad != std::string_view::npos) {
+        if (error)
+            *error = fmt::format("input script is not valid UTF-8 (byte {})", bad);
+        return std::nullopt;
+    }
     Json script;
     try {
         script = Json::parse(text);
@@ -248,16 +287,20 @@ std::optional<std::vector<Step>> parseInputScript(std::string_view text, std::st
 
 std::optional<std::vector<Step>> loadInputScript(const std::filesystem::path& file, std::string* error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = fmt::format("{}: cannot open the input script", file.string());
+    constexpr std::size_t kMaxScriptBytes = 16u << 20;
+    std::vector<std::uint8_t> bytes;
+    if (const auto ec = readWholeFile(file, bytes, kMaxScriptBytes)) {
+        if (error) {
+            const std::string why = ec == std::errc::invalid_argument ? "not a regular file (a folder?)"
+                                  : ec == std::errc::file_too_large  ? "larger than 16 MiB"
+                                                                     : ec.message();
+            *error = fmt::format("{}: cannot read the input script: {}", file.string(), why);
+        }
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text(bytes.begin(), bytes.end());
     std::string why;
-    auto steps = parseInputScript(std::string_view(text.str()), &why);
+    auto steps = parseInputScript(std::string_view(text), &why);
     if (!steps && error)
         *error = fmt::format("{}: {}", file.string(), why);
     return steps;

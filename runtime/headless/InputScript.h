@@ -8,12 +8,17 @@
 //   {"key": "back" | "menu" | "search" | "27" | "a"}   then one frame
 //   {"deactivate": true} {"activate": true}           then one frame
 //   {"until": {"path": P, "label": L}, "max": N}      frames until clip P shows label L
+//   {"until": {"path": P, "frame": F}, "max": N}      frames until clip P shows frame F
+//   {"accel": [x, y, z]}                 one accelerometer reading (in g), then one frame;
+//                                        a run on a device without an accelerometer refuses it
+//   {"reachable": true | false}          the network found or lost, then one frame
 //
 // A target T is an instance path ("root.bar_content.loading") or a stage point [x, y].
 #include "runtime/display/Geometry.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,7 +34,7 @@ using Target = std::variant<std::string, Point>;
 std::string describe(const Target& target);
 
 struct Step {
-    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Deactivate, Activate, Until };
+    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Deactivate, Activate, Until, Accel, Reachable };
     Kind kind = Kind::Wait;
     int frames = 0;          // Wait: frames; Drag: moves between press and release; Until: the most.
     Target target;           // Tap, Press, Move, Release; Drag: where it starts.
@@ -37,6 +42,9 @@ struct Step {
     unsigned keyCode = 0;    // Key.
     std::string path;        // Until: the clip.
     std::string label;       // Until: the label it must show.
+    int untilFrame = 0;      // Until: the frame it must show instead (from 1); 0 for a label.
+    std::array<double, 3> acceleration{};   // Accel: x, y, z in g.
+    bool reachable = true;   // Reachable.
 };
 
 const char* kindName(Step::Kind kind);

@@ -62,9 +62,9 @@ DisplayObject* resolvePath(const Stage& stage, std::string_view path, std::strin
 
         const DisplayObject* next = nullptr;
         if (first && segment == "root") {
-            if (stage.numChildren() == 0)
+            next = stage.rootClip();
+            if (!next)
                 return failed("no root: the stage has no children");
-            next = stage.getChildAt(0);
         } else {
             next = childFor(*container, segment);
             if (!next)

@@ -24,6 +24,8 @@ public:
     virtual std::string deviceUniqueId() = 0;
     // The path of the app's folder on external storage (on a phone it holds the app's id).
     virtual std::string externalFilesDir() = 0;
+    // Whether a folder of external storage exists (the external files folders of other apps).
+    virtual bool externalFolderExists(const std::string& path) const = 0;
 };
 
 } // namespace rt

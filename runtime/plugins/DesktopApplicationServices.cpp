@@ -1,5 +1,7 @@
 #include "runtime/plugins/DesktopApplicationServices.h"
 
+#include <filesystem>
+
 #include "runtime/core/Settings.h"
 #include "runtime/storage/FileRoots.h"
 #include "runtime/storage/StoreManager.h"
@@ -53,5 +55,11 @@ std::string DesktopApplicationServices::deviceUniqueId()
 }
 
 std::string DesktopApplicationServices::externalFilesDir() { return m_files.rootPath(FileRoot::AppStorage).string(); }
+
+bool DesktopApplicationServices::externalFolderExists(const std::string& path) const
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
 
 } // namespace rt

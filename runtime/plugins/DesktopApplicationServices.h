@@ -23,6 +23,7 @@ public:
     KeyValueDefaults& sharedDefaults() override { return m_shared; }
     std::string deviceUniqueId() override;
     std::string externalFilesDir() override;
+    bool externalFolderExists(const std::string& path) const override;
 
     // A random version-4 UUID in lower-case hex ("xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx").
     static std::string randomUuid();

@@ -36,6 +36,13 @@ std::shared_ptr<Sound> Mixer::sound(std::string_view className)
     return sound;
 }
 
+bool Mixer::hasSound(std::string_view className) const
+{
+    if (auto it = m_sounds.find(className); it != m_sounds.end())
+        return !it->second->isMissing();
+    return !className.empty() && !findSoundFile(m_soundsDir, std::string(className)).empty();
+}
+
 std::shared_ptr<SoundChannel> Mixer::play(const Sound& sound, double startMs, int loops)
 {
     m_played.push_back({sound.name(), startMs, loops});

@@ -36,6 +36,9 @@ public:
     // The sound for <soundsDir>/<className>.wav, else .ogg, loaded once and kept. With neither,
     // logs "[rt.sound] missing sound <className>" once and gives a silent sound of length 0.
     std::shared_ptr<Sound> sound(std::string_view className);
+    // Whether a sound of that class name can be loaded (a file or a sound loaded before);
+    // asks quietly, for code that plays an optional sound only where the assets hold one.
+    bool hasSound(std::string_view className) const;
 
     void setGlobalVolume(double volume);   // Clamped to 0..1; applies to playing channels too.
     double globalVolume() const { return m_globalVolume; }

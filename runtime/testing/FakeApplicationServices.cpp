@@ -1,5 +1,7 @@
 #include "runtime/testing/FakeApplicationServices.h"
 
+#include <algorithm>
+
 namespace rt::testing {
 
 void FakeApplicationServices::useSharedDefaults()
@@ -18,6 +20,11 @@ std::string FakeApplicationServices::externalFilesDir()
 {
     calls.push_back("externalFilesDir");
     return externalFiles;
+}
+
+bool FakeApplicationServices::externalFolderExists(const std::string& path) const
+{
+    return std::find(existingFolders.begin(), existingFolders.end(), path) != existingFolders.end();
 }
 
 } // namespace rt::testing

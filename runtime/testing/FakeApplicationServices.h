@@ -13,6 +13,7 @@ public:
     std::string externalFiles = "/storage/emulated/0/Android/data/com.example.game/files";
     rt::KeyValueDefaults ownDefaults, shared;
     bool usingShared = false;
+    std::vector<std::string> existingFolders;   // What externalFolderExists() finds.
     std::vector<std::string> calls;   // "useSharedDefaults", "deviceUniqueId", "externalFilesDir".
 
     bool isSupported() const override { return supported; }
@@ -21,6 +22,7 @@ public:
     rt::KeyValueDefaults& sharedDefaults() override { return shared; }
     std::string deviceUniqueId() override;
     std::string externalFilesDir() override;
+    bool externalFolderExists(const std::string& path) const override;
 };
 
 } // namespace rt::testing

@@ -121,6 +121,7 @@ void Harness::key(std::string_view name)
 
 void Harness::deactivate() { check(m_driver.deactivate(), "deactivate"); }
 void Harness::activate() { check(m_driver.activate(), "activate"); }
+void Harness::accel(double x, double y, double z) { check(m_driver.accel(x, y, z), "accel"); }
 
 DisplayObject* Harness::find(std::string_view path) const { return m_driver.find(path); }
 

@@ -90,6 +90,8 @@ public:
     void key(unsigned keyCode);
     void key(std::string_view name);   // "back", "menu", "search", a code or a letter.
     void deactivate();
+    // One accelerometer reading through the device, then one frame (needs an accelerometer).
+    void accel(double x, double y, double z);
     void activate();
 
     // Null when the path matches nothing.

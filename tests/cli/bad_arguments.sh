@@ -14,3 +14,8 @@ echo '{ broken' >"$data/settings.json"
 code=$?
 [ "$code" -eq 2 ] || { echo "expected exit 2 for broken settings, got $code"; cat "$data/err"; exit 1; }
 grep -q 'settings.json' "$data/err" || { echo "file not named:"; cat "$data/err"; exit 1; }
+
+"$bin" --headless --frames 1 --root NoSuchClass --data-dir "$data" 2>"$data/err"
+code=$?
+[ "$code" -eq 2 ] || { echo "expected exit 2 for an unknown root class, got $code"; cat "$data/err"; exit 1; }
+grep -q 'NoSuchClass' "$data/err" || { echo "class not named:"; cat "$data/err"; exit 1; }

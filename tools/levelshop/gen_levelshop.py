@@ -315,13 +315,15 @@ hint_keys = [{"frame": f, "y": 8 * math.sin(f / 12 * 2 * math.pi)} for f in rang
 sym("LsHand", [shape([P([(0, 0), (-14, 24), (-6, 24), (-6, 48), (6, 48), (6, 24), (14, 24)], "#FFFFFF", "#E65100", 3)])])
 sym("LsTapHint", [child("LsHand", keys=[{"frame": f, "y": round(-10 * abs(math.sin(f / 12 * math.pi)), 2)} for f in range(2, 13)])], frames=12)
 
-# The countdown switch (frame 1 on, frame 2 off) and the lock over it.
+# The countdown switch (frame 1 on, frame 2 off) and the lock over it; the switch's button is
+# an invisible clip over its face.
+sym("LsSwitchHit", [shape([E(0, 0, 84, 84, "#FFFFFF", fa=0.01)])])
 sym("Symbol81_1013", [
     shape([E(0, 0, 84, 84, "#43A047", "#FFFFFF", 4)], frames=[1, 1]),
     shape([E(0, 0, 84, 84, "#90A4AE", "#FFFFFF", 4)], frames=[2, 2]),
     child("LsIconClock", x=42, y=42, scaleX=0.9, scaleY=0.9),
     shape([P([(14, 22), (22, 14), (70, 62), (62, 70)], "#E53935", "#FFFFFF", 2)], frames=[2, 2]),
-    shape([E(0, 0, 84, 84, "#FFFFFF", fa=0.01)], name="timerMc"),
+    child("LsSwitchHit", name="timerMc"),
 ], frames=2)
 sym("LsLocker", [shape([E(0, 0, 92, 92, "#37474F", "#FFD54F", 4, fa=0.88)]), child("LsIconLock", x=46, y=52, scaleX=0.9, scaleY=0.9),
                  child("LsIconVideo", x=72, y=20, scaleX=0.6, scaleY=0.6)])
@@ -349,11 +351,12 @@ sym("LsWinPages", [
     shape(PANEL),
     child("LsCapPause", x=-170, y=-220, frames=[1, 1]), child("LsIconPause", x=0, y=-20, scaleX=2.4, scaleY=2.4, tint="#FB8C00", frames=[1, 1]),
     child("LsCapWon", x=-170, y=-220, frames=[2, 2]),
-    child("LsIconStar", x=-90, y=-60, frames=[2, 4]), child("LsIconStar", x=0, y=-86, scaleX=1.3, scaleY=1.3, frames=[2, 4]),
-    child("LsIconStar", x=90, y=-60, frames=[2, 4]), child("LsArtWholeBun", x=0, y=20, frames=[2, 2]),
-    child("LsCapFailed", x=-170, y=-220, frames=[3, 3]), child("LsIconSad", x=-60, y=-30, scaleX=1.4, scaleY=1.4, frames=[3, 3]),
-    child("LsIconClock", x=60, y=-30, scaleX=1.4, scaleY=1.4, frames=[3, 3]),
-    child("LsCapAllWon", x=-170, y=-220, frames=[4, 4]), child("LsIconTrophy", x=0, y=20, scaleX=1.2, scaleY=1.2, frames=[4, 4]),
+    child("LsIconStar", x=-90, y=-60, frames=[2, 2]), child("LsIconStar", x=0, y=-86, scaleX=1.3, scaleY=1.3, frames=[2, 2]),
+    child("LsIconStar", x=90, y=-60, frames=[2, 2]), child("LsArtWholeBun", x=0, y=20, frames=[2, 2]),
+    child("LsCapFailed", x=-170, y=-220, frames=[3, 3]), child("LsIconSad", x=-60, y=-70, scaleX=1.3, scaleY=1.3, frames=[3, 3]),
+    child("LsIconClock", x=60, y=-70, scaleX=1.3, scaleY=1.3, frames=[3, 3]),
+    child("LsCapAllWon", x=-170, y=-220, frames=[4, 4]), child("LsIconTrophy", x=0, y=10, scaleX=1.2, scaleY=1.2, frames=[4, 4]),
+    child("LsIconStar", x=-150, y=-60, frames=[4, 4]), child("LsIconStar", x=150, y=-60, frames=[4, 4]),
 ], frames=4, actions=stop_at(1))
 sym("LsTimeAdArt", [shape([R(0, 0, 230, 96, "#00897B", "#FFFFFF", 4, corner=26)]), child("LsIconVideo", x=42, y=48),
                     child("LsIconClock", x=106, y=48, scaleX=0.8, scaleY=0.8), child("LsCapFree", x=134, y=14)])
@@ -365,8 +368,9 @@ sym("元件71_1016", [
     child("元件124_967", name="btnMore", x=10, y=130, frames=[2, 4]),
 ], frames=4)
 sym("元件72_1025", [
-    child("LsTimeAdArt", name="time_ad", x=-115, y=20, frames=[3, 3]),
-    shape([R(-120, 6, 240, 4, "#E07A1F")], name="time_ad_mc", frames=[3, 3]),
+    child("LsTimeAdArt", name="time_ad", x=-115, y=10, frames=[3, 3]),
+    shape([P([(-190, 44), (-150, 44), (-150, 32), (-126, 58), (-150, 84), (-150, 72), (-190, 72)], "#FF6F00", "#FFFFFF", 2)],
+          name="time_ad_mc", frames=[3, 3]),
 ], frames=4)
 open_keys = lambda: [{"frame": f, "scaleX": s, "scaleY": s} for f, s in [(2, 0.5), (3, 0.65), (4, 0.8), (5, 0.92), (6, 1.05), (7, 1.02), (8, 1.0)]]
 sym("WinMCer", [
@@ -383,7 +387,7 @@ rays = [P([(0, 0), (math.cos(a) * 230, math.sin(a) * 230), (math.cos(a + 0.22) *
         for a in [i * math.pi / 6 for i in range(12)]]
 sym("LsTipRays", [shape(rays)])
 for cls in ("元件84_1000", "元件102_1004"):
-    sym(cls, [shape([R(-240, -170, 480, 340, "#FFF8E1", "#E07A1F", 6, corner=36)]), child("LsTipRays", y=30, keys=ray_keys)], frames=26)
+    sym(cls, [child("LsTipRays", y=30, keys=ray_keys), shape([R(-240, -170, 480, 340, "#FFF8E1", "#E07A1F", 6, corner=36)])], frames=26)
 tip_kids = []
 for level in range(2, 17):
     name = ADDED[level - 2]
@@ -412,7 +416,7 @@ play = [
     child("元件144_969", name="conter2", x=650, y=14),
     child("LsChef", name="charMc", x=1140, y=300),
     child("Symbol19copy31_220", name="fb", x=836, y=372),
-    child("LsPauseBtn", name="btnStop", x=1064, y=24),
+    child("LsPauseBtn", name="btnStop", x=1030, y=24),
     child("元件61_183", name="moreBtn", x=1040, y=678),
     child("元件167_925", name="conter0", x=283, y=470),
 ]

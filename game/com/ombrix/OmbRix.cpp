@@ -3,7 +3,15 @@
 #include "game/boot/AdvertConsent.h"
 #include "game/boot/BootUp.h"
 #include "game/com/ombrix/InterstitialAds.h"
+#include "game/com/ombrix/GameInfo.h"
 #include "game/com/ombrix/MoreGamesApp.h"
+#include "game/com/ombrix/construct/Frame1.h"
+#include "game/localization/TextCase.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/library/Library.h"
+#include "game/com/ombrix/extension/Ombrix.h"
 #include "game/com/ombrix/localization/LocOMBRIX.h"
 #include "game/com/ombrix/utils/Data.h"
 #include "game/com/ombrix/utils/Path.h"
@@ -21,6 +29,7 @@
 #include "runtime/plugins/Reachability.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <functional>
 
@@ -57,9 +66,20 @@ struct State {
     std::optional<rt::Value> dataLoaded, dataNextLoaded;
     std::uint32_t showTimer = 0;
 
+    // Banner.
+    std::vector<std::shared_ptr<construct::Frame1>> icons, iconsNext;
+    std::weak_ptr<rt::DisplayObjectContainer> parent;
+    std::shared_ptr<rt::Sprite> back, container;
+    std::shared_ptr<rt::MovieClip> bannerMc;
+    std::shared_ptr<construct::Background> bgH, bgV;
+    int iconInxNow = 0;
+    double pauseCounter = 0, timeCounter = 0;
+    std::vector<std::string> bannerAlreadySendedImpressions;
+    std::vector<rt::ListenerHandle> bannerListeners;
+
     std::vector<rt::ListenerHandle> listeners;
     std::vector<rt::HttpRequestId> requests;
-    std::vector<std::string> calls;
+    std::map<std::string, int, std::less<>> calls;
 };
 
 State& state()
@@ -68,7 +88,14 @@ State& state()
     return *s;
 }
 
-void record(std::string call) { state().calls.push_back(std::move(call)); }
+void record(std::string_view call)
+{
+    auto& calls = state().calls;
+    if (auto it = calls.find(call); it != calls.end())
+        ++it->second;
+    else
+        calls.emplace(std::string(call), 1);
+}
 
 void log(const std::string& text) { OmbRix::debugLog("[OmbRix] " + text); }
 
@@ -91,7 +118,7 @@ std::string installedGamesParam()
     auto& s = state();
     if (!s.installed || !selectPersonalised())
         return "null";
-    return "";
+    return s.installed->istalledGames();
 }
 
 std::string param(std::string_view name, std::string_view value)
@@ -109,8 +136,8 @@ std::string intText(const rt::Value& v)
 {
     if (v.is_number_integer() || v.is_number_unsigned())
         return std::to_string(v.get<std::int64_t>());
-    if (v.is_number_float() && std::isfinite(v.get<double>()))
-        return std::to_string(static_cast<std::int64_t>(v.get<double>()));
+    if (v.is_number_float() && std::isfinite(v.get<double>()))   // Clamped: a cast past int64 is undefined.
+        return std::to_string(static_cast<std::int64_t>(std::clamp(v.get<double>(), -9.2e18, 9.2e18)));
     if (v.is_string()) {
         try {
             return std::to_string(std::stoll(v.get<std::string>()));
@@ -180,17 +207,46 @@ std::optional<rt::Value> parseAnswer(const std::string& body)
     return parsed;
 }
 
+// Only games whose two ids are whole numbers, as the list itself keeps them.
 void rebuildMoreGamesList(const rt::Value& list)
 {
     std::string text;
     if (const auto* games = member(list, "games"); games && games->is_array())
         for (const auto& game : *games) {
+            if (!game.is_object())
+                continue;
+            const auto campaign = GameInfo::wholeNumber(game.value("campaign_id", rt::Value()));
+            const auto id = GameInfo::wholeNumber(game.value("id_game", rt::Value()));
+            if (!campaign || !id)
+                continue;
             if (!text.empty())
                 text += ",";
-            text += asText(game.is_object() ? game.value("campaign_id", rt::Value()) : rt::Value()) + "_" +
-                    asText(game.is_object() ? game.value("id_game", rt::Value()) : rt::Value());
+            text += std::to_string(*campaign) + "_" + std::to_string(*id);
         }
     state().moreGamesAppList = text;
+}
+
+// The prefetched icons, one per game of the list's first `total` (never past its games).
+void makeIcons(const rt::Value& list)
+{
+    auto& s = state();
+    s.iconsNext.clear();
+    const auto* games = member(list, "games");
+    if (!games || !games->is_array())
+        return;
+    const auto* totalValue = member(list, "total");
+    const int total = totalValue ? std::stoi(intText(*totalValue)) : int(games->size());
+    const int n = std::min<int>(std::max(0, total), int(games->size()));
+    const double side = s.bannerVersion == 2 ? 140 : s.params.value("thumb_size", 0.0);
+    for (int i = 0; i < n; ++i) {
+        const auto& g = (*games)[i];
+        if (!g.is_object())
+            continue;
+        s.iconsNext.push_back(rt::make<construct::Frame1>(
+            asText(g.value("game_id", rt::Value())), asText(g.value("icon", rt::Value(""))), OmbRix::getGUID(),
+            asText(g.value("campaign_id", rt::Value())), asText(g.value("market_url", rt::Value(""))), s.masterId,
+            side));
+    }
 }
 
 void applyAuthAnswer(const rt::Value& answer, const std::string& text)
@@ -206,8 +262,12 @@ void applyAuthAnswer(const rt::Value& answer, const std::string& text)
         reject("Cant't load the OmbRix API. Put a correct game key.", text);
         return;
     }
-    if (const auto* banners = member(answer, "banners"); banners && banners->is_object())
+    s.bgH = rt::make<construct::Background>("horizontal", asText(answer.value("image_h", rt::Value(""))));
+    s.bgV = rt::make<construct::Background>("vertical", asText(answer.value("image_v", rt::Value(""))));
+    if (const auto* banners = member(answer, "banners"); banners && banners->is_object()) {
         s.dataNextLoaded = *banners;
+        makeIcons(*banners);
+    }
     s.moreGameListloaded = 1;
     const rt::Value moreapps = answer.value("moreapps", rt::Value());
     if (s.moreGamesApp && moreapps.is_object())
@@ -238,7 +298,12 @@ void sendGetAuth()
         deviceId = boot::BootUp::instance().trackingId();
     const auto advertiser = boot::BootUp::hasInstance() ? boot::BootUp::instance().advertiserId() : std::nullopt;
     OmbRix::debugLog(std::string("Advertiser Id : ") + (advertiser ? "***" : "null"));
-    OmbRix::debugLog("Device Id : ***");
+    try {
+        const std::string id = extension::Ombrix::service().uniqueId();
+        OmbRix::debugLog(std::string("Device Id : ") + (id.empty() ? "" : "***"));
+    } catch (const std::exception& e) {
+        OmbRix::debugLog(std::string("Device Id : ") + e.what());
+    }
     OmbRix::debugLog("UDID : " + std::string(s.udid.empty() ? "" : "***"));
     bool install = false;
     if (storageSupported()) {
@@ -286,8 +351,7 @@ void getAuthHnd()
     if (s.getAuthLoaded != 0)
         return;
     if (!s.installed)
-        s.installed = std::make_unique<StorageInstalledGames>();
-    s.installed->loadStorageRights();
+        s.installed = std::make_unique<StorageInstalledGames>(s.gameKey);
     s.getAuthLoaded = -1;
     if (s.getAuthTimer)
         rt::clearTimeout(s.getAuthTimer);
@@ -349,6 +413,7 @@ void sendBannerList()
             return;
         }
         state().dataNextLoaded = *answer;
+        makeIcons(*answer);
     });
 }
 
@@ -409,7 +474,7 @@ std::string encodeQueryValue(std::string_view value)
 std::string maskedAddress(std::string_view address)
 {
     std::string out(address);
-    for (const char* name : {"key=", "udid=", "device_id="}) {
+    for (const char* name : {"key=", "udid=", "device_id=", "installed_games="}) {
         std::size_t pos = 0;
         while ((pos = out.find(name, pos)) != std::string::npos) {
             const bool atStart = pos > 0 && (out[pos - 1] == '&' || out[pos - 1] == '?');
@@ -485,6 +550,11 @@ void OmbRix::initWithData(const std::string& gameKey, int bannerVersion, int ban
             plugins->reachability->listen(rt::Event::NETWORK_CHANGE, [](rt::Event&) { hndNewWork(); }));
     else
         log("ERROR:: could not instantiate hndNewWork");
+    try {
+        extension::Ombrix::init();
+    } catch (const std::exception& e) {
+        debugLog(std::string("ERROR::") + e.what());
+    }
     s.moreGameListloaded = -1;
     startMoreGamesTimer();
     auto& app = rt::Application::instance();
@@ -516,25 +586,256 @@ void OmbRix::scanInstalledGames(const std::string& appIds, const std::string& ke
     debugLog("scanInstalledGames length fine");
     auto& s = state();
     if (!s.installed)
-        s.installed = std::make_unique<StorageInstalledGames>();
-    s.installed->loadStorageRights();
+        s.installed = std::make_unique<StorageInstalledGames>(s.gameKey);
+    s.installed->retrieveInstalledGamesFromExternalFilesDir(s.gameKey, appIds, keys);
 }
 
 StorageInstalledGames* OmbRix::storageInstalledGames() { return state().installed.get(); }
 
-void StorageInstalledGames::loadStorageRights()
+namespace {
+
+double num(const char* key) { return state().params.value(key, 0.0); }
+
+void removeFromParent(rt::DisplayObject* object)
 {
-    const bool known = boot::AdvertConsent::hasInstance();
-    m_write = known && boot::AdvertConsent::instance().createPersonalisedAdsSupported();
-    m_read = known && boot::AdvertConsent::instance().selectPersonalisedAdsSupported();
+    if (object && object->parent())
+        (void)object->parent()->removeChild(object);
 }
 
+// Takes the holder down and forgets it; the version-2 clip stays in it until the next build.
+void clean()
+{
+    auto& s = state();
+    if (!s.back)
+        return;
+    if (s.container)
+        removeFromParent(s.container.get());
+    removeFromParent(s.back.get());
+    s.back.reset();
+    s.container.reset();
+}
+
+void makeHolder()
+{
+    auto& s = state();
+    clean();
+    s.back = rt::make<rt::Sprite>();
+    s.back->setName("ombrixBanner");
+    s.back->setX(num("x"));
+    s.back->setY(num("y"));
+    s.container = rt::make<rt::Sprite>();
+    s.container->setX(num("cont_x"));
+    s.container->setY(num("cont_y"));
+    s.container->graphics().beginFill(0xFFFFFF, 0);
+    s.container->graphics().drawRect(0, 0, num("cont_width"), num("cont_height"));
+    s.container->graphics().endFill();
+}
+
+void sendImpressionV1()
+{
+    auto& s = state();
+    std::string list;
+    const auto* games = member(*s.dataLoaded, "games");
+    const auto* total = member(*s.dataLoaded, "total");
+    const int n = std::min<int>(total ? std::stoi(intText(*total)) : 0, games ? int(games->size()) : 0);
+    for (int i = 0; i < n; ++i) {
+        const auto& g = (*games)[i];
+        list += (list.empty() ? "" : ",") + intText(g.value("campaign_id", rt::Value())) + "_" +
+                intText(g.value("game_id", rt::Value()));
+    }
+    const std::string address = utils::Path::url() + "sendData/impression" + param("id_campaigns", list) +
+                                param("master_id", std::to_string(s.masterId)) + deviceParam("device_id");
+    sendReport("impressionBannerV1", address,
+               [](const rt::HttpResponse& response) { log("Impression: " + response.body.substr(0, 200)); });
+}
+
+void buildV1()
+{
+    auto& s = state();
+    const std::string type = s.params.value("type", std::string());
+    clean();
+    if (type != "horizontal" && type != "vertical") {
+        reject("OmbRix.construct: You need enter a valid type, it can be 'horizontal' or 'vertical'.", "");
+        return;
+    }
+    sendImpressionV1();
+    const bool horizontal = type == "horizontal";
+    const double row = horizontal ? num("cont_width") : num("cont_height");
+    const double cross = horizontal ? num("cont_height") : num("cont_width");
+    double thumb = num("thumb_size");
+    if (thumb <= 0 || thumb * 3 > row)
+        thumb = (row - 5) / 3;
+    if (thumb > cross)
+        thumb = cross;
+    const double gap = (row - 3 * thumb) / 4;
+    s.params["thumb_size"] = thumb;
+    makeHolder();
+    if (auto bg = horizontal ? s.bgH : s.bgV) {
+        bg->setWidth(num("width"));
+        bg->setHeight(num("height"));
+        s.back->addChild(bg);
+    }
+    s.back->addChild(s.container);
+    const double step = thumb + gap;
+    const double offset = (row - 3 * step + gap) / 2;
+    for (int i = 0; i < 3 && i < int(s.icons.size()); ++i) {
+        auto& icon = s.icons[i];
+        icon->setSize(thumb);
+        icon->setX(horizontal ? step * i + offset : (num("cont_width") - thumb) / 2);
+        icon->setY(horizontal ? (num("cont_height") - thumb) / 2 : step * i + offset);
+        s.container->addChild(icon);
+    }
+    if (auto parent = s.parent.lock())
+        parent->addChild(s.back);
+}
+
+void showGame(int step, bool effect);
+
+void carouselFrame()
+{
+    auto& s = state();
+    auto mc = s.bannerMc;
+    if (!mc || s.appDeactivatedNow || !mc->visible() || !mc->parent() || !mc->stage())
+        return;
+    const double fps = mc->stage()->frameRate();
+    const double tick = 1 / (fps + 0.001);
+    if (s.pauseCounter > 0) {
+        s.pauseCounter -= tick;
+        return;
+    }
+    s.timeCounter += tick;
+    if (s.timeCounter >= 5) {
+        s.timeCounter = 0;
+        showGame(1, true);
+    }
+}
+
+void buildV2()
+{
+    auto& s = state();
+    makeHolder();
+    if (auto parent = s.parent.lock())
+        parent->addChild(s.back);
+    s.back->addChild(s.container);
+    if (!s.bannerMc) {
+        auto* library = rt::services().library;
+        s.bannerMc = library ? std::dynamic_pointer_cast<rt::MovieClip>(library->create("McOmbrixBanner")) : nullptr;
+        if (!s.bannerMc) {
+            log("the banner clip McOmbrixBanner is missing");
+            return;
+        }
+        s.bannerMc->setName("bannerMc");
+        auto arrow = [](const char* name, int step) {
+            auto* button = state().bannerMc->getChildByName(name);
+            if (!button)
+                return;
+            if (auto* sprite = dynamic_cast<rt::Sprite*>(button))
+                sprite->setButtonMode(true);
+            state().bannerListeners.push_back(button->listen(rt::MouseEvent::MOUSE_DOWN, [step](rt::Event&) {
+                showGame(step, true);
+                state().pauseCounter = 5;
+            }));
+        };
+        arrow("btnRight", 1);
+        arrow("btnLeft", -1);
+        s.bannerListeners.push_back(s.bannerMc->listen(rt::Event::ENTER_FRAME, [](rt::Event&) { carouselFrame(); }));
+        if (auto* txtMG = s.bannerMc->childAs<rt::TextField>("txtMG"))
+            localization::LocOMBRIX::INS().locText(*txtMG, localization::LocOMBRIX::IDS_TR_MORE_GAMES, 1, true, "caseUp");
+    }
+    const bool vertical = s.params.value("type", std::string()) == "vertical";
+    const double width = num("width"), height = num("height");
+    double scale = 1;
+    if (vertical) {
+        scale = num("cont_width") / 290;
+        s.bannerMc->setScaleX(scale);
+        s.bannerMc->setScaleY(scale);
+        s.bannerMc->setX(width / 2);
+        s.bannerMc->setY(s.bannerAlign == -1 ? 0 : s.bannerAlign == 1 ? height - 240 * scale : height / 2 - 120 * scale);
+    } else {
+        scale = num("cont_height") * 1.15 / 240;
+        s.bannerMc->setScaleX(scale);
+        s.bannerMc->setScaleY(scale);
+        s.bannerMc->setY(0);
+        s.bannerMc->setX(s.bannerAlign == -1 ? 145 * scale : s.bannerAlign == 1 ? width - 145 * scale : width / 2);
+    }
+    s.back->addChild(s.bannerMc);
+    s.bannerAlreadySendedImpressions.clear();
+    s.pauseCounter = 0;
+    s.timeCounter = 0;
+    s.iconInxNow = 0;
+    showGame(0, true);
+}
+
+void showGame(int step, bool effect)
+{
+    auto& s = state();
+    if (!s.dataLoaded || !s.bannerMc)
+        return;
+    const auto* games = member(*s.dataLoaded, "games");
+    if (!games || !games->is_array() || games->empty())
+        return;
+    auto playFromStart = [](rt::DisplayObject* o) {
+        if (auto* clip = dynamic_cast<rt::MovieClip*>(o))
+            clip->gotoAndPlay(1);
+    };
+    if (step == 0 && s.bannerMc->getChildByName("bee")) {
+        playFromStart(s.bannerMc->getChildByName("bee"));
+        playFromStart(s.bannerMc->getChildByName("fx"));
+    }
+    const int count = int(games->size());
+    s.iconInxNow += step;
+    if (s.iconInxNow >= count)
+        s.iconInxNow = 0;
+    if (s.iconInxNow < 0)
+        s.iconInxNow = count - 1;
+    const auto& game = (*games)[s.iconInxNow];
+    const std::string campaign = asText(game.value("campaign_id", rt::Value()));
+    const std::string gameId = asText(game.value("game_id", rt::Value()));
+    std::shared_ptr<construct::Frame1> found;
+    for (auto& icon : s.icons) {
+        removeFromParent(icon.get());
+        if (!found && icon->campaign_id() == campaign && icon->game_id() == gameId)
+            found = icon;
+    }
+    if (auto* txt = s.bannerMc->childAs<rt::TextField>("txt"))
+        localization::LocOMBRIX::INS().writeInArea(
+            *txt, ::localization::toUpperCase(asText(game.value("name", rt::Value("")))), 1, 15);
+    const std::string key = intText(game.value("campaign_id", rt::Value())) + "_" + intText(game.value("game_id", rt::Value()));
+    if (std::find(s.bannerAlreadySendedImpressions.begin(), s.bannerAlreadySendedImpressions.end(), key) ==
+        s.bannerAlreadySendedImpressions.end()) {
+        s.bannerAlreadySendedImpressions.push_back(key);
+        const std::string address = utils::Path::url() + "sendData/impression" +
+                                    param("id_campaign", intText(game.value("campaign_id", rt::Value()))) +
+                                    param("master_id", std::to_string(s.masterId)) + deviceParam("device_id") +
+                                    param("game_id", intText(game.value("game_id", rt::Value())));
+        sendReport("impressionBannerV2", address);
+    }
+    auto* holder = s.bannerMc->childAs<rt::DisplayObjectContainer>("icoCont");
+    if (found && holder) {
+        found->setSize(140);
+        found->setX(-70);
+        found->setY(-70);
+        holder->addChild(found);
+    }
+    if (effect && holder)
+        if (auto* osv = holder->getChildByName("osv")) {
+            holder->setChildIndex(osv, holder->numChildren() - 1);
+            playFromStart(osv);
+        }
+}
+
+} // namespace
+
 void OmbRix::show(const std::string& type, double x, double y, double width, double height,
-                  rt::DisplayObjectContainer*, double containerX, double containerY, double containerWidth,
+                  rt::DisplayObjectContainer* parent, double containerX, double containerY, double containerWidth,
                   double containerHeight, double thumbSize)
 {
     record("show");
     auto& s = state();
+    if (s.back)
+        (void)hide();
+    s.parent = parent ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent->weakAs<rt::DisplayObject>().lock())
+                      : nullptr;
     s.params["type"] = type;
     s.params["x"] = x;
     s.params["y"] = y;
@@ -554,6 +855,12 @@ void OmbRix::show(const std::string& type, double x, double y, double width, dou
             if (st.dataNextLoaded && hasGames(*st.dataNextLoaded) && !(*st.dataNextLoaded)["games"].empty()) {
                 st.dataLoaded = std::move(st.dataNextLoaded);
                 st.dataNextLoaded.reset();
+                st.icons = std::move(st.iconsNext);
+                st.iconsNext.clear();
+                if (st.bannerVersion == 1)
+                    buildV1();
+                else
+                    buildV2();
             }
             if (st.inited)
                 sendBannerList();
@@ -564,15 +871,47 @@ void OmbRix::show(const std::string& type, double x, double y, double width, dou
 bool OmbRix::hide()
 {
     auto& s = state();
-    if (!s.inited) {
-        s.dataLoaded.reset();
-        return false;
+    if (s.inited) {
+        record("hide");
+        if (s.moreGamesApp)
+            (void)s.moreGamesApp->hide();
     }
-    record("hide");
-    if (s.moreGamesApp)
-        (void)s.moreGamesApp->hide();
     s.dataLoaded.reset();
+    for (auto& icon : s.icons)
+        removeFromParent(icon.get());
+    s.icons.clear();
+    if (s.bannerMc)
+        for (const char* name : {"bee", "fx"})
+            if (auto* clip = dynamic_cast<rt::MovieClip*>(s.bannerMc->getChildByName(name)))
+                clip->stop();
+    clean();
     return false;
+}
+
+void OmbRix::iconLoadedUpdBanner(construct::Frame1&)
+{
+    auto& s = state();
+    if (s.bannerMc && s.bannerMc->visible() && s.bannerMc->parent())
+        showGame(0, false);
+}
+
+void OmbRix::bannerClick(const std::string& gameId, const std::string& campaignId, const std::string& market,
+                         int masterId)
+{
+    if (!openable(market)) {
+        log("refused store link, no click reported");
+        return;
+    }
+    DISPACHER().dispatch(BANNER_CLICKED);
+    std::string form = "id_game=" + encodeQueryValue(gameId);
+    if (const auto id = getGUID())
+        form += "&device_id=" + encodeQueryValue(*id);
+    form += "&creative_id=" + intText(rt::Value(campaignId)) + "&master_id=" + std::to_string(masterId);
+    const std::string address = utils::Path::url() + "sendData/click&";
+    debugLog("[Ombrix] [click_fnc() : ]" + maskedAddress(address) + " " + maskedAddress("&" + form).substr(1));
+    send(address, {}, form, true);
+    if (auto* opener = rt::services().urlOpener)
+        (void)opener->open(market);
 }
 
 void OmbRix::showInterstitialAds(rt::DisplayObject* clip, int delayMs)
@@ -583,8 +922,8 @@ void OmbRix::showInterstitialAds(rt::DisplayObject* clip, int delayMs)
         return;
     s.interstitialAds->show(clip, delayMs);
     const rt::Value* data = s.interstitialAds->DATA();
-    if (!data)
-        return;
+    if (!data || !s.interstitialAds->canShow())
+        return;   // Nothing to lay out: no panel, no event.
     DISPACHER().dispatch(INTERSTITIAL_DISPLAYED);
     const auto* games = member(*data, "games");
     if (!games || !games->is_array() || games->empty())
@@ -717,12 +1056,11 @@ int OmbRix::bannerAlign() { return state().bannerAlign; }
 
 const rt::Value& OmbRix::params() { return state().params; }
 
-const std::vector<std::string>& OmbRix::calls() { return state().calls; }
-
 int OmbRix::count(const std::string& call)
 {
-    const auto& c = state().calls;
-    return int(std::count(c.begin(), c.end(), call));
+    const auto& calls = state().calls;
+    const auto it = calls.find(call);
+    return it == calls.end() ? 0 : it->second;
 }
 
 const std::string& OmbRix::gameKey() { return state().gameKey; }
@@ -741,6 +1079,7 @@ void OmbRix::resetForTests()
             http->cancel(id);
     s = State{};
     DISPACHER().removeAllListeners();
+    extension::Ombrix::resetForTests();
 }
 
 } // namespace com::ombrix

@@ -8,6 +8,7 @@
 // set the gates still run but nothing is sent; the caches are read all the same. Every
 // value in a query is percent-encoded outside A-Za-z0-9_,.-; keys and device ids never
 // reach the log.
+#include "game/com/ombrix/StorageInstalledGames.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/storage/Value.h"
 
@@ -25,18 +26,9 @@ namespace com::ombrix {
 
 class InterstitialAds;
 class MoreGamesApp;
-
-// The installed-games store: whether the list may be written and read, from the consent
-// rights as they stand when it (re)reads them.
-class StorageInstalledGames {
-public:
-    void loadStorageRights();
-    bool enabledWrite() const { return m_write; }
-    bool enabledRead() const { return m_read; }
-
-private:
-    bool m_write = false, m_read = false;
-};
+namespace construct {
+class Frame1;
+}
 
 class OmbRix {
 public:
@@ -107,12 +99,17 @@ public:
     static int bannerVersion();
     static int bannerAlign();
 
+    // A banner icon's picture arrived; a banner icon was released on.
+    static void iconLoadedUpdBanner(construct::Frame1& icon);
+    static void bannerClick(const std::string& gameId, const std::string& campaignId, const std::string& market,
+                            int masterId);
+
     // The click callbacks the two views are given, with the tapped game's record.
     static void moreAppSendClick(const rt::Value& game);
     static void interstitialClick(const rt::Value* game);
 
-    // Every public call so far by name ("init", "initByEvent", "show", ...), in order.
-    static const std::vector<std::string>& calls();
+    // How often each public operation was called ("init", "initByEvent", "show", ...): a count
+    // per name, so that a long run keeps no growing record.
     static int count(const std::string& call);
     static const std::string& gameKey();
     static void resetForTests();
@@ -123,7 +120,8 @@ private:
 
 // Query values: every byte outside A-Za-z0-9_,.- as %XX (upper case).
 std::string encodeQueryValue(std::string_view value);
-// A request address with the values of key, udid and device_id replaced by "***", for logs.
+// A request address with the values of key, udid, device_id and installed_games (game keys)
+// replaced by "***", for logs.
 std::string maskedAddress(std::string_view address);
 
 } // namespace com::ombrix

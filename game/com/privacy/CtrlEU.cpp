@@ -64,12 +64,13 @@ MaybeValue decode(const rt::Value& j)
 bool isWordEnd(char c) { return c == ' ' || c == '\t' || c == ';'; }
 
 // The name before an opening quote or brace: back over colons to the nearest space, tab or
-// comma once a colon has been passed, else to the start of the text.
-std::string nameBefore(std::string_view text, std::size_t open)
+// comma once a colon has been passed, else to `floor`. The floor is the end of the previous
+// pair or block, so a name never takes in an earlier value and scanning stays linear.
+std::string nameBefore(std::string_view text, std::size_t open, std::size_t floor)
 {
-    std::size_t end = open, begin = 0;
+    std::size_t end = open, begin = floor;
     bool colon = false;
-    for (std::size_t j = open; j-- > 0;) {
+    for (std::size_t j = open; j-- > floor;) {
         const char c = text[j];
         if (c == ':') {
             end = j;
@@ -321,7 +322,7 @@ std::vector<std::pair<std::string, std::string>> CtrlEU::parsePairs(std::string_
         const auto close = text.find('\'', open + 1);
         if (close == std::string_view::npos)
             break;
-        pairs.emplace_back(nameBefore(text, open), std::string(text.substr(open + 1, close - open - 1)));
+        pairs.emplace_back(nameBefore(text, open, from), std::string(text.substr(open + 1, close - open - 1)));
         from = close + 1;
     }
     return pairs;
@@ -331,13 +332,14 @@ std::vector<std::pair<std::string, std::string>> CtrlEU::parseObj(std::string_vi
 {
     std::vector<std::pair<std::string, std::string>> blocks;
     int depth = 0;
-    std::size_t open = 0;
+    std::size_t open = 0, floor = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
             if (depth++ == 0)
                 open = i;
         } else if (text[i] == '}' && depth > 0 && --depth == 0) {
-            blocks.emplace_back(nameBefore(text, open), std::string(text.substr(open + 1, i - open - 1)));
+            blocks.emplace_back(nameBefore(text, open, floor), std::string(text.substr(open + 1, i - open - 1)));
+            floor = i + 1;
         }
     }
     return blocks;
@@ -543,7 +545,12 @@ void CtrlEU::makePopup(const std::string& name)
 {
     if (!m_parsed)
         return;
+    if (m_nestingCapped)
+        return;
     if (m_popupNesting >= kMaxPopupNesting) {
+        // Refuse every further popup until the outermost build has returned, so that a popup
+        // that shows popups while it is built cannot multiply its builds either.
+        m_nestingCapped = true;
         logScriptError("makePopup: popups shown while building popups, stopped at '" + name + "'");
         return;
     }
@@ -566,6 +573,14 @@ void CtrlEU::makePopup(const std::string& name)
         logScriptError("findBody >> no key in arr ");
         return;
     }
+    struct Uncap {   // Runs after the counter below has gone down.
+        CtrlEU& c;
+        ~Uncap()
+        {
+            if (c.m_popupNesting == 0)
+                c.m_nestingCapped = false;
+        }
+    } uncap{*this};
     Counter nesting(m_popupNesting);
     const auto blocks = parseObj(*body);   // A copy: commands below may replace the group.
     for (const auto& [elementName, attributes] : blocks) {

@@ -137,6 +137,7 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<rt::DisplayObject>>> m_elements;
     std::uint64_t m_popupGeneration = 0;   // Bumped when the popup on screen is taken down.
     int m_popupNesting = 0;
+    bool m_nestingCapped = false;
     int m_cmdDepth = 0;
     rt::ListenerHandle m_framePass;
     rt::ListenerHandle m_privacyPress, m_consentPress;   // The two buttons' presses.

@@ -30,10 +30,10 @@ void VumPicture::applySize()
 {
     if (!m_bmp || !m_bmp->bitmapData())
         return;
-    if (m_width)
-        m_bmp->setWidth(*m_width);
-    if (m_height)
-        m_bmp->setHeight(*m_height);
+    if (m_look.width)
+        m_bmp->setWidth(*m_look.width);
+    if (m_look.height)
+        m_bmp->setHeight(*m_look.height);
 }
 
 std::uint32_t VumPicture::colorOf(const std::string& text)
@@ -48,6 +48,29 @@ std::uint32_t VumPicture::colorOf(const std::string& text)
 }
 
 void VumPicture::setColor(const std::string& text) { GM::setColorHex(*this, colorOf(text)); }
+
+bool VumPicture::Look::set(rt::DisplayObject& element, std::string_view name, const ConsentValue& value,
+                           const std::function<void()>& applySize)
+{
+    if (name == "color") {
+        GM::setColorHex(element, colorOf(toText(value)));
+        return true;
+    }
+    const bool size = name == "width" || name == "height";
+    if (!size && name != "scale")
+        return false;
+    const double n = toNumber(value);
+    if (!std::isfinite(n))
+        return true;
+    if (size) {
+        (name == "width" ? width : height) = n;
+        applySize();
+    } else {
+        element.setScaleX(n);
+        element.setScaleY(n);
+    }
+    return true;
+}
 
 void VumPicture::dispose()
 {
@@ -78,26 +101,8 @@ bool VumPicture::scriptSet(std::string_view name, const ConsentValue& value)
         setDefPic(toText(value));
         return true;
     }
-    if (name == "color") {
-        setColor(toText(value));
+    if (m_look.set(*this, name, value, [this] { applySize(); }))
         return true;
-    }
-    if (name == "width" || name == "height") {
-        const double n = toNumber(value);
-        if (std::isfinite(n)) {
-            (name == "width" ? m_width : m_height) = n;
-            applySize();
-        }
-        return true;
-    }
-    if (name == "scale") {
-        const double n = toNumber(value);
-        if (std::isfinite(n)) {
-            setScaleX(n);
-            setScaleY(n);
-        }
-        return true;
-    }
     return VumEf::scriptSet(name, value);
 }
 

@@ -2,6 +2,7 @@
 // A picture element ("pic"): one of the named library bitmaps, with size, scale and tint.
 #include "game/com/privacy/VumEf.h"
 
+#include <functional>
 #include <optional>
 
 namespace rt {
@@ -19,6 +20,14 @@ public:
     // "#RRGGBB", "0xRRGGBB" or decimal; a text that is no number tints black.
     void setColor(const std::string& text);
     static std::uint32_t colorOf(const std::string& text);
+
+    // The attributes both picture kinds share: color, remembered width and height (applied
+    // through applySize), scale. False for other names.
+    struct Look {
+        std::optional<double> width, height;
+        bool set(rt::DisplayObject& element, std::string_view name, const ConsentValue& value,
+                 const std::function<void()>& applySize);
+    };
     rt::Bitmap* bmp() const { return m_bmp.get(); }
 
     void dispose() override;
@@ -33,7 +42,7 @@ private:
     void applySize();
 
     std::shared_ptr<rt::Bitmap> m_bmp;
-    std::optional<double> m_width, m_height;
+    Look m_look;
 };
 
 } // namespace com::privacy

@@ -43,6 +43,7 @@ void VumText::setFormat(const rt::TextFormat& format)
         return;
     m_tf->setDefaultTextFormat(m_format);
     m_tf->setTextFormat(m_format);
+    replaceLink();
 }
 
 void VumText::setText(const std::string& text)
@@ -131,7 +132,15 @@ void VumText::placeLink(int labelBegin, int labelLength, const std::string& comm
     m_link->setWidth(std::max(1.0, right - first->x));
     m_link->setHeight(std::max(1.0, height));
     m_link->setAlpha(0);
+    m_linkBegin = labelBegin;
+    m_linkLength = labelLength;
     addChild(m_link);
+}
+
+void VumText::replaceLink()
+{
+    if (btn())
+        placeLink(m_linkBegin, m_linkLength, m_link->onPress());
 }
 
 void VumText::dropLink()
@@ -216,6 +225,7 @@ bool VumText::scriptSet(std::string_view name, const ConsentValue& value)
         const double n = toNumber(value);
         if (m_tf && std::isfinite(n) && n >= 0)
             name == "width" ? m_tf->setBoxSize(n, m_tf->boxHeight()) : m_tf->setBoxSize(m_tf->boxWidth(), n);
+        replaceLink();
         return true;
     }
     return VumEf::scriptSet(name, value);

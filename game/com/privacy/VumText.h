@@ -31,12 +31,15 @@ protected:
 
 private:
     void placeLink(int labelBegin, int labelLength, const std::string& commands);
+    // Moves the button back over its label after the field's size or format changed.
+    void replaceLink();
     void dropLink();
 
     std::shared_ptr<rt::TextField> m_tf;
     rt::TextFormat m_format;
     std::string m_text;
     std::shared_ptr<VumButton> m_link;   // Made at the first link, kept for later texts.
+    int m_linkBegin = 0, m_linkLength = 0;   // The label's characters while the button is up.
 };
 
 } // namespace com::privacy

@@ -1,10 +1,6 @@
 #include "game/com/privacy/VumVector.h"
 
-#include "game/com/privacy/GM.h"
 #include "game/com/privacy/VumPicBase.h"
-#include "game/com/privacy/VumPicture.h"
-
-#include <cmath>
 
 namespace com::privacy {
 
@@ -26,10 +22,10 @@ void VumVector::applySize()
 {
     if (!m_mc)
         return;
-    if (m_width)
-        m_mc->setWidth(*m_width);
-    if (m_height)
-        m_mc->setHeight(*m_height);
+    if (m_look.width)
+        m_mc->setWidth(*m_look.width);
+    if (m_look.height)
+        m_mc->setHeight(*m_look.height);
 }
 
 void VumVector::dispose()
@@ -60,26 +56,8 @@ bool VumVector::scriptSet(std::string_view name, const ConsentValue& value)
         setDefPic(toText(value));
         return true;
     }
-    if (name == "color") {
-        GM::setColorHex(*this, VumPicture::colorOf(toText(value)));
+    if (m_look.set(*this, name, value, [this] { applySize(); }))
         return true;
-    }
-    if (name == "width" || name == "height") {
-        const double n = toNumber(value);
-        if (std::isfinite(n)) {
-            (name == "width" ? m_width : m_height) = n;
-            applySize();
-        }
-        return true;
-    }
-    if (name == "scale") {
-        const double n = toNumber(value);
-        if (std::isfinite(n)) {
-            setScaleX(n);
-            setScaleY(n);
-        }
-        return true;
-    }
     return VumEf::scriptSet(name, value);
 }
 

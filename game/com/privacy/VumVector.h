@@ -1,8 +1,7 @@
 #pragma once
 // A vector background element ("vec"): a new library clip per defPic, with size, scale, tint.
 #include "game/com/privacy/VumEf.h"
-
-#include <optional>
+#include "game/com/privacy/VumPicture.h"
 
 namespace com::privacy {
 
@@ -25,7 +24,7 @@ private:
     void applySize();
 
     std::shared_ptr<rt::MovieClip> m_mc;
-    std::optional<double> m_width, m_height;
+    VumPicture::Look m_look;
 };
 
 } // namespace com::privacy

@@ -28,6 +28,9 @@ constexpr std::string_view kClips = R"({"symbols": [
   {"class": "Pl", "frames": 4, "children": [{"name": "pl1", "symbol": "Four"}]},
   {"class": "Four", "frames": 4},
   {"class": "Hint", "children": [{"name": "pl", "symbol": "Pl"}]},
+  {"class": "Bare", "frames": 3, "children": [
+    {"name": "bowl", "x": 400, "y": 300, "scaleX": 0.5, "scaleY": 0.5, "symbol": "Bowl"},
+    {"name": "a", "x": 100, "y": 600, "symbol": "Good"}]},
   {"class": "Step", "frames": 3, "children": [
     {"name": "explain1", "symbol": "Hint"}, {"name": "explain2", "symbol": "Hint"},
     {"name": "explain3", "symbol": "Hint"}, {"name": "explain4", "symbol": "Hint"},
@@ -191,6 +194,30 @@ TEST_F(PickFixture, TapAidWithoutItsGoodOrTargetArmsNothing)
     lonely->setInit(child("a"), nullptr, nullptr);
     EXPECT_TRUE(h->log().contains("no target"));
     EXPECT_FALSE(lonely->isArmed());
+}
+
+// Hints the step clip lacks are named once each in the log and skipped; the drop still works.
+TEST_F(PickFixture, MissingHintsAreLoggedAndSkipped)
+{
+    h->stage().removeChild(step.get());
+    step = createClip(*h, "Bare");
+    step->setName("bare");
+    h->addRoot(step);
+    h->log().clear();
+    armTap("a");
+    for (const char* hint : {"explain1", "explain2", "explain3", "explain4", "handMC2", "handMCa"})
+        EXPECT_EQ(h->log().count(std::string("[FetchGoodHelp1] bare has no child \"") + hint + "\""), 1) << hint;
+    EXPECT_FALSE(h->log().contains("has no child \"explain5\""));   // Optional.
+    h->tap("root.a");
+    h->tap(bowlAt(60, 20));
+    EXPECT_EQ(bus.count("progressStep"), 1);
+
+    auto drag = ChangeHandsFetchGoodHelp::create();
+    h->log().clear();
+    drag->start(*step, "nothing", "bowl");
+    EXPECT_EQ(h->log().count("[ChangeHandsFetchGoodHelp] "), 1);
+    EXPECT_TRUE(h->log().contains("has no child \"nothing\""));
+    EXPECT_FALSE(drag->isArmed());
 }
 
 // A step left while the good is carried: no listener, drag or hint outlives it.

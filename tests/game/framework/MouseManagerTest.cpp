@@ -245,12 +245,17 @@ TEST_F(MouseFixture, ClassHandFollowsThePointerByHalfItsSize)
     EXPECT_FALSE(mm->handClip());
 }
 
+// One manager for the run: later uses make none (a manager says "MouseManager" when made).
 TEST(MouseManagerOfApi, IsMadeOnce)
 {
+    auto* first = &API::mouseManager();   // Made at the first use, perhaps by an earlier test.
     rt::LogCapture log;
-    auto* first = &API::mouseManager();
-    EXPECT_EQ(first, &API::mouseManager());
-    EXPECT_LE(log.count("MouseManager"), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(&API::mouseManager(), first);
+    EXPECT_EQ(log.count("MouseManager"), 0) << "no second manager is made";
+    auto another = com::drelm::webgame::common::MouseManager::create();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"MouseManager"});
+    EXPECT_NE(another.get(), first);
 }
 
 } // namespace

@@ -89,12 +89,22 @@ TEST(LevelShopAds, TheLockUnlocksTheSwitchForItsLevelByARewardedAd)
             EXPECT_EQ(shop.mainStore().value("qelto_buns001", 0), 1) << row.name;
             EXPECT_EQ(stored.value("qelto_buns001", 0), 1) << row.name << ": on disk";
             EXPECT_EQ(shop.mainStore().value("qelto_buns02", 0), 1) << row.name;
+            // The switch under the lock now turns the countdown off and on again.
+            const rt::Point switchCentre{590, 72};
+            shop.s.harness.tap(switchCentre);
+            EXPECT_TRUE(shell::isTruthy(&shell::Main::timerStop)) << row.name;
+            EXPECT_TRUE(shop.s.harness.find(kScreen + ".conter1.timeMc")->visible()) << row.name;
+            shop.s.harness.tap(switchCentre);
+            EXPECT_FALSE(shell::isTruthy(&shell::Main::timerStop)) << row.name;
+            EXPECT_FALSE(shop.s.harness.find(kScreen + ".conter1.timeMc")->visible()) << row.name;
         } else if (row.ads) {
             EXPECT_FALSE(shop.mainStore().contains("qelto_buns01")) << row.name << ": cleared, not written";
             EXPECT_FALSE(shop.mainStore().contains("qelto_buns02")) << row.name;
             EXPECT_EQ(stored.value("qelto_buns02", -1), 0) << row.name << ": the disk keeps the last write";
         } else {
             EXPECT_EQ(shop.mainStore().value("qelto_buns02", -1), 0) << row.name;
+            shop.s.harness.tap(rt::Point{590, 72});
+            EXPECT_FALSE(shell::isTruthy(&shell::Main::timerStop)) << row.name << ": the lock takes the tap";
         }
     }
 }
@@ -125,6 +135,19 @@ TEST(LevelShopAds, TheFailedPagesButtonUnlocksTheLevelAndRemovesTheLockAtOnce)
         shop.s.harness.tap(shoptest::kMain + ".home_bt");
         shop.enter(false);
     }
+    // A refused reward on the failed page clears only the page's flag.
+    shop.s.fakes.ads->adScript.earnReward = false;
+    for (auto& ad : shop.s.fakes.ads->ads)
+        ad->script.earnReward = false;
+    shop.chooseLevel(8);
+    shop.passTip();
+    shop.failLevel();
+    shop.s.harness.tap(kScreen + ".win.a3.time_ad");
+    shop.s.harness.step(5);
+    EXPECT_TRUE(shop.s.harness.find(kScreen + ".win.a3.time_ad")->visible());
+    EXPECT_FALSE(shop.mainStore().contains("qelto_buns01"));
+    EXPECT_EQ(shop.mainStore().value("qelto_buns02", -1), 0);
+    EXPECT_EQ(shop.mainStore().value("qelto_buns008", -1), 0);
     EXPECT_EQ(shop.mainStore().value("qelto_buns009", 0), 1);
     EXPECT_EQ(shop.mainStore().value("qelto_buns0010", 0), 1);
 }

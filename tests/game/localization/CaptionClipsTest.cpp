@@ -150,7 +150,9 @@ TEST_F(Captions, PraiseRunsThroughAndStopsBackOnFrameOne)
 TEST_F(Captions, SkipLabelReadsPlayOnFrameTwo)
 {
     auto* skip = place("Symbol98_1411");
-    EXPECT_EQ(shown(*skip, "txt"), "SKIP");
+    // Frame 1 fills nothing: it shows a skip arrow and no words, so no language is left out.
+    EXPECT_FALSE(skip->childAs<rt::TextField>("txt"));
+    EXPECT_TRUE(skip->getChildByName("skipArrow"));
     skip->gotoAndStop(2);
     EXPECT_EQ(shown(*skip, "txt"), expected("IDS_TR_PLAY"));
 }

@@ -7,6 +7,7 @@
 #include "game/com/privacy/VumText.h"
 #include "game/com/privacy/VumVector.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Events.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
@@ -111,6 +112,34 @@ TEST(ConsentPopups, ElementTable)
     EXPECT_EQ(it.ctrl->curPopUp->numChildren(), 0);
     EXPECT_NE(it.harness.find("root.shadow"), nullptr);
     EXPECT_EQ(it.ctrl->element("this"), it.ctrl->curPopUp.get());
+}
+
+TEST(ConsentPopups, BooleanAttributesReadTexts)
+{
+    Popups it;
+    it.ctrl->parse("popup_group g:{ p:{ ctrl_a:{visible:'false' clicked:'0'} ctrl_b:{visible:'' clicked:''} } }");
+    auto* a = it.find<VumEf>("root.curPopUp.ctrl_a");
+    auto* b = it.find<VumEf>("root.curPopUp.ctrl_b");
+    EXPECT_TRUE(a->visible());
+    EXPECT_TRUE(a->clicked());
+    EXPECT_FALSE(b->visible());
+    EXPECT_FALSE(b->clicked());
+    it.ctrl->parseCmdList("ctrl_a.visible=false; ctrl_b.clicked=1;");
+    EXPECT_FALSE(a->visible());
+    EXPECT_TRUE(b->clicked());
+}
+
+TEST(ConsentPopups, PrivacyButtonAndCommandCallTheOwner)
+{
+    Popups it;
+    int privacy = 0;
+    it.ctrl->privacyFun = [&] { ++privacy; };
+    EXPECT_EQ(it.ctrl->btnMainConsent->scaleX(), 0);
+    EXPECT_EQ(it.ctrl->btnMainPrivacy->name(), "btnMainPrivacy");
+    rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, true, 0, 0, true);
+    it.ctrl->btnMainPrivacy->dispatchEvent(down);
+    it.ctrl->parse("onStart:'goto=privacy;'");
+    EXPECT_EQ(privacy, 2);
 }
 
 TEST(ConsentPopups, FramesOfAClip)
@@ -238,6 +267,18 @@ TEST(ConsentText, LinkButtonCoversTheLabel)
     // A text without a link command takes the kept button off.
     it.ctrl->parseCmdList("txt_t.text=str_plain;");
     EXPECT_EQ(t->btn(), nullptr);
+}
+
+TEST(ConsentText, LinkButtonFollowsTheFieldsWidth)
+{
+    OnePopup it("txt_t:{text:'Please read the words before <a onPress=[int_x=1;]>more</a> here' width:'900' height:'80'}");
+    auto* t = it.find<VumText>("root.curPopUp.txt_t");
+    ASSERT_NE(t->btn(), nullptr);
+    const auto first = *t->tf()->getCharBoundaries(29);
+    EXPECT_DOUBLE_EQ(t->btn()->x(), first.x);
+    EXPECT_DOUBLE_EQ(t->btn()->y(), first.y);
+    it.harness.tap("root.curPopUp.txt_t.btn");
+    EXPECT_EQ(val(*it.ctrl, "int_x"), "1");
 }
 
 TEST(ConsentText, PressOrder)

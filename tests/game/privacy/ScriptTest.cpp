@@ -24,7 +24,7 @@ TEST(ScriptScanner, PairsAndBlocks)
         {"a:'1',b:'2'\tc: '3'", {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
         {"a:''", {{"a", ""}}},
         {"a :'1'", {{"", "1"}}},
-        {"a:'1'\nb:'2'", {{"a", "1"}, {"a", "2"}}},   // A line break does not divide.
+        {"a:'1'\nb:'2'", {{"a", "1"}, {"\nb", "2"}}},   // A line break does not divide.
         {"a:'1' b:'open", {{"a", "1"}}},
         {"x.y.z:'-450'", {{"x.y.z", "-450"}}},
         {"'1'", {{"", "1"}}},

@@ -81,7 +81,7 @@ TEST_F(PromotionTest, ConfigurationRequestIsBuiltInTheProtocolsOrder)
     auto auth = requestsOf("getAuth");
     ASSERT_EQ(auth.size(), 1u);
     EXPECT_EQ(auth[0].query, std::string("r=getAuth/index&key=") + kKey +
-                                 "&install=true&instantiate=true&installed_games=&age=");
+                                 "&install=true&instantiate=true&installed_games=" + kKey + "&age=");
     EXPECT_TRUE(com::ombrix::utils::Data::load("UDID").has_value());
     EXPECT_EQ(OmbRix::master_id(), 77);
     EXPECT_TRUE(OmbRix::moreGamesEnable());
@@ -236,6 +236,119 @@ TEST_F(PromotionTest, InterstitialImpressionAndRefusedLink)
     s.harness.step(1);
     EXPECT_EQ(clicked, 0);
     EXPECT_TRUE(requestsOf("sendData/interstitialClick").empty());
+}
+
+} // namespace
+
+#include "runtime/image/Codec.h"
+#include "runtime/display/MovieClip.h"
+
+namespace {
+
+std::string bannerAnswer(int games)
+{
+    rt::Value list = rt::Value::array();
+    for (int i = 0; i < games; ++i)
+        list.push_back({{"game_id", std::to_string(100 + i)}, {"campaign_id", std::to_string(200 + i)},
+                        {"icon", "ico" + std::to_string(i) + ".png"}, {"market_url", "https://example.com/g"},
+                        {"name", "game " + std::to_string(i)}});
+    rt::Value answer = rt::Value::parse(authAnswer());
+    answer["banners"] = {{"total", games}, {"games", list}};
+    return answer.dump();
+}
+
+TEST_F(PromotionTest, VersionTwoBannerCarouselReportsEachGameOnce)
+{
+    const auto png = rt::encodePng(rt::Pixels::make(8, 8, rt::premultipliedArgb(255, 200, 40, 40)));
+    route("getAuth", {.body = bannerAnswer(5)});
+    server.route("GET", "/index.php?r=campaign/view", {.body = R"({"total": 0, "games": []})"});
+    for (int i = 0; i < 5; ++i)
+        server.route("GET", "/images/uploads/ico" + std::to_string(i) + ".png",
+                     {.body = std::string(png.begin(), png.end()), .contentType = "image/png"});
+    start();
+    auto holder = rt::make<rt::MovieClip>();
+    s.root->addChild(holder);
+    OmbRix::show("horizontal", 100, 100, 386, 148, holder.get(), 20, 20, 346, 108);
+    ASSERT_TRUE(s.harness.stepUntil([&] { return holder->getChildByName("ombrixBanner") != nullptr; }, 10));
+    auto* mc = dynamic_cast<rt::DisplayObjectContainer*>(holder->getChildByName("ombrixBanner"));
+    ASSERT_NE(mc, nullptr) << "no holder";
+    auto* bannerMc = dynamic_cast<rt::DisplayObjectContainer*>(mc->getChildByName("bannerMc"));
+    ASSERT_NE(bannerMc, nullptr);
+    auto impressions = [&] {
+        int n = 0;
+        for (auto& q : server.requests())
+            if (q.query.starts_with("r=sendData/impression&id_campaign="))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(impressions(), 1);
+    auto* icons = dynamic_cast<rt::DisplayObjectContainer*>(bannerMc->getChildByName("icoCont"));
+    ASSERT_NE(icons, nullptr);
+    int frames = 0;
+    for (int i = 0; i < icons->numChildren(); ++i)
+        frames += icons->getChildAt(i)->className() == "Frame1";
+    EXPECT_EQ(frames, 1);
+    // 5 s at 30 fps, counted as 1 / 30.001 s a frame: the move comes on frame 151.
+    s.harness.step(150);
+    EXPECT_EQ(impressions(), 1);
+    s.harness.step(1);
+    EXPECT_EQ(impressions(), 2);
+    s.harness.step(150 * 4);   // Round to the first game and beyond: each reported once.
+    EXPECT_EQ(impressions(), 5);
+}
+
+} // namespace
+
+#include "game/com/ombrix/OmbrixDropIn.h"
+#include "runtime/library/Library.h"
+
+namespace {
+
+TEST_F(PromotionTest, DropInClipLaysOutAHorizontalBannerInItsBox)
+{
+    const auto png = rt::encodePng(rt::Pixels::make(8, 8, rt::premultipliedArgb(255, 40, 200, 40)));
+    route("getAuth", {.body = bannerAnswer(3)});
+    start();
+    OmbRix::initWithData(kKey, 1);   // Version 1: three icons in a row.
+    auto dropIn = std::dynamic_pointer_cast<com::ombrix::OmbrixDropIn>(s.harness.library().create("Ombrix"));
+    ASSERT_NE(dropIn, nullptr);
+    dropIn->setScaleX(0.5);
+    dropIn->setScaleY(0.5);   // 390 x 150: wider than high.
+    const int shows = OmbRix::count("show");
+    s.root->addChild(dropIn);
+    EXPECT_EQ(OmbRix::count("show"), shows + 1);
+    s.harness.step(5);
+    auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(dropIn->getChildByName("ombrixBanner"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(OmbRix::count("hide"), 0);
+    s.root->removeChild(dropIn.get());
+    EXPECT_EQ(dropIn->getChildByName("ombrixBanner"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PromotionTest, BannerClickPostsTheFormInItsOrder)
+{
+    route("getAuth", {.status = 500});
+    server.route("POST", "/index.php", {.body = "ok"});
+    start();
+    int clicked = 0;
+    auto h = OmbRix::DISPACHER().listen(OmbRix::BANNER_CLICKED, [&](rt::Event&) { ++clicked; });
+    OmbRix::bannerClick("100", "200", "https://example.com/g", 7);
+    s.harness.step(1);
+    EXPECT_EQ(clicked, 1);
+    std::vector<rt::testing::RecordedRequest> posts;
+    for (auto& q : server.requests())
+        if (q.method == "POST")
+            posts.push_back(q);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].query, "r=sendData/click&");
+    EXPECT_EQ(posts[0].body, "id_game=100&creative_id=200&master_id=7");   // No device id without the right.
+    OmbRix::bannerClick("100", "200", "javascript:alert(1)", 7);
+    s.harness.step(1);
+    EXPECT_EQ(clicked, 1) << "a refused link sends no click";
 }
 
 } // namespace

@@ -138,11 +138,20 @@ TEST(ShellPreloader, APanelWithoutItsChildrenDoesNotStopTheCount)
     s.harness.untilLabel("root", "page1", 400);
 }
 
+// The push client is set up once, when consent is settled, and not again later.
 TEST(ShellPreloader, ConsentStartsThePushClientOnce)
 {
     Shell s;
+    s.fakes.push->supported = true;
     untilBootInit(s);
     s.harness.step();
+    EXPECT_EQ(s.harness.log().count("startFirebase consent acquired"), 1);
+    EXPECT_EQ(s.fakes.push->count("setup"), 1);
+    s.toHomePage();
+    s.harness.deactivate();
+    s.harness.activate();
+    s.harness.step(30);
+    EXPECT_EQ(s.fakes.push->count("setup"), 1);
     EXPECT_EQ(s.harness.log().count("startFirebase consent acquired"), 1);
 }
 

@@ -54,7 +54,7 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         const char* className;
         const char* back;   // Under the mode object.
         int settle;         // Frames before the way back is there.
-    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "placeholder.backBtn", 0},
+    } frameworkModes[] = {{"root.level_mc.level1", "GameMain", "exit_bt_mc", 0},
                           {"root.level_mc.level2", "GameMain1", "main.home_bt", 2}};
     for (const auto& mode : frameworkModes) {
         s.harness.log().clear();
@@ -74,20 +74,25 @@ TEST(ShellScreens, HomeIntroChefsModePanelAndEveryMode)
         EXPECT_TRUE(s.harness.log().contains("clear"));
     }
 
-    // Modes 3 and 4: clips placed on the root's frames, whose back goes to the panel.
-    const struct {
-        const char* button;
-        const char* label;
-        const char* back;
-    } frameModes[] = {{"root.level_mc.level3", "game3", "root.gameMc.backBtn"},
-                      {"root.level_mc.level4", "page4", "root.gameMc2.backBtn"}};
-    for (const auto& mode : frameModes) {
-        s.harness.step(12);
-        s.harness.tap(mode.button);
-        EXPECT_EQ(s.root->currentLabel(), mode.label);
-        s.harness.tap(mode.back);
-        EXPECT_EQ(s.root->currentLabel(), "level_select");
-    }
+    // Mode 3: the restaurant on the root's frame; its menu button, once the start page has
+    // closed, goes back to the panel.
+    s.harness.step(12);
+    s.harness.tap("root.level_mc.level3");
+    EXPECT_EQ(s.root->currentLabel(), "game3");
+    s.harness.untilLabel("root.gameMc", "game", 60);
+    s.harness.step(12);
+    s.harness.tap("root.gameMc.fankui_mc.fankui_mc.start_btn");
+    s.harness.step(15);
+    s.harness.tap("root.gameMc.menu_btn");
+    EXPECT_EQ(s.root->currentLabel(), "level_select");
+
+    // Mode 4: the photo mode; its exit panel (once its intro has run) goes to the panel.
+    s.harness.step(12);
+    s.harness.tap("root.level_mc.level4");
+    EXPECT_EQ(s.root->currentLabel(), "page4");
+    s.harness.untilLabel("root.gameMc2", "startFrame", 60);
+    s.harness.tap("root.gameMc2.main.copiebase_button_background3copy2_1102.exitBtn");
+    EXPECT_EQ(s.root->currentLabel(), "level_select");
     EXPECT_EQ(s.root->levelvar(), 4);
 
     s.harness.tap("root.home_bt1");

@@ -75,8 +75,23 @@ TEST(ShellToolMain, ListsAndClipOperations)
     shell::ToolMain::setEff(clip.get(), {"kTIP3", "missing", "kOther"});
     EXPECT_EQ(shell::ToolMain::effectCount(), 2) << "names without a child are skipped";
     EXPECT_FALSE(kids[0]->mouseChildren());
+
+    // The effect answers the pointer: over the child it grows, off it, it comes back.
+    h.addRoot(clip);
+    kids[2]->graphics().beginFill(0x00FF00);
+    kids[2]->graphics().drawRect(300, 300, 100, 100);
+    kids[2]->graphics().endFill();
+    h.move(rt::Point{350, 350});
+    h.step(40);
+    EXPECT_GT(kids[2]->scaleX(), 1.05);
+    h.move(rt::Point{5, 700});
+    h.step(40);
+    EXPECT_NEAR(kids[2]->scaleX(), 1, 1e-9);
     shell::ToolMain::removeEff();
     EXPECT_EQ(shell::ToolMain::effectCount(), 0);
+    h.move(rt::Point{350, 350});
+    h.step(40);
+    EXPECT_NEAR(kids[2]->scaleX(), 1, 1e-9) << "disposed effects no longer answer";
 }
 
 } // namespace

@@ -109,6 +109,31 @@ TEST_F(Timeline, ClipMadeInScriptRunsItsFirstScriptAfterThatScript)
     EXPECT_EQ(order, (std::vector<std::string>{"script end", "made frame 1"}));
 }
 
+// A script installed after the frame was entered runs once by runFrameScript: at once when
+// the frame's script already ran, in its turn (and only then) when it is still pending.
+TEST_F(Timeline, RunFrameScriptRunsAPendingScriptOnlyOnce)
+{
+    auto clip = makeOnStage("TlProbeParent");
+    int runs = 0;
+    clip->gotoAndStop(2);
+    EXPECT_FALSE(clip->isScriptPending());
+    clip->addFrameScript(1, [&] { ++runs; });
+    clip->runFrameScript();
+    EXPECT_EQ(runs, 1);
+
+    int madeRuns = 0;
+    clip->addFrameScript(2, [&] {
+        auto made = tp.library().createAs<MovieClip>("TlLeaf");
+        clip->addChild(made);
+        made->addFrameScript(0, [&] { ++madeRuns; });
+        EXPECT_TRUE(made->isScriptPending());
+        made->runFrameScript();
+        EXPECT_EQ(madeRuns, 0);
+    });
+    clip->gotoAndStop(3);
+    EXPECT_EQ(madeRuns, 1);
+}
+
 TEST_F(Timeline, InstalledScriptReplacesDesignersAction)
 {
     auto clip = makeOnStage("TlProbeParent");

@@ -10,7 +10,7 @@ TEST(CommandLine, ReadsEveryOption)
     std::string error;
     const auto line = parseCommandLine({"--headless", "--frames", "30", "--input=steps.json", "--dump-tree", "tree.txt",
                                         "--screenshot", "a@b.png@5", "--screenshot=c.png@0", "--data-dir", "/tmp/d",
-                                        "--settings", "s.json", "--assets", "/a"},
+                                        "--settings", "s.json", "--assets", "/a", "--root=AidsWorkbench"},
                                        &error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -24,6 +24,11 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(line->dataDir, "/tmp/d");
     EXPECT_EQ(line->settingsFile, "s.json");
     EXPECT_EQ(line->assetsDir, "/a");
+    EXPECT_EQ(line->rootClass, "AidsWorkbench");
+    // The window takes it too.
+    const auto windowed = parseCommandLine({"--root", "Main"}, &error);
+    ASSERT_TRUE(windowed) << error;
+    EXPECT_EQ(windowed->rootClass, "Main");
 }
 
 TEST(CommandLine, DumpTreeAloneGoesToStandardOutput)
@@ -48,7 +53,12 @@ TEST(CommandLine, BadArguments)
         {{"--headless", "--screenshot", "out.png"}, "FILE.png@FRAME"},
         {{"--headless", "--screenshot", "@5"}, "FILE.png@FRAME"},
         {{"--headless", "--screenshot", "out.png@x"}, "\"x\" is not a frame number"},
+        {{"--headless", "--screenshot", "out.jpg@3"}, "\"out.jpg\" does not end in .png"},
+        {{"--headless", "--screenshot", "shots/@3"}, "\"shots/\" does not end in .png"},
+        {{"--headless", "--screenshot", ".png@3"}, "\".png\" does not end in .png"},
         {{"--data-dir"}, "--data-dir needs a path"},
+        {{"--root"}, "--root needs a class name"},
+        {{"--root="}, "--root needs a class name"},
         {{"--headless=1"}, "takes no value"},
         {{"--frames", "3"}, "--frames needs --headless"},
         {{"--screenshot", "a.png@1"}, "--screenshot needs --headless"},

@@ -1,5 +1,8 @@
 // Input steps and waits through the harness, which runs them with the same driver as --input.
 #include "runtime/core/Application.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Accelerometer.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/Events.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -119,6 +122,26 @@ TEST_F(DriverFixture, KeysAndLifecycle)
     EXPECT_EQ(activated, 1);
 }
 
+TEST_F(DriverFixture, AccelSendsOneReadingAndRunsOneFrame)
+{
+    std::vector<double> zs;
+    auto accelerometer = std::make_shared<Accelerometer>();
+    auto l = accelerometer->listen(AccelerometerEvent::UPDATE, [&](Event& e) {
+        zs.push_back(static_cast<AccelerometerEvent&>(e).accelerationZ);
+    });
+    services().device->setAccelerometerSupported(false);
+    const auto refused = h.driver().accel(0, 0, 1);
+    EXPECT_EQ(refused.status, StepResult::Status::Failed);
+    EXPECT_NE(refused.message.find("no accelerometer"), std::string::npos);
+    EXPECT_TRUE(zs.empty());
+
+    services().device->setAccelerometerSupported(true);
+    const auto before = h.player().frameCount();
+    h.accel(0.1, 0.2, 1.5);
+    EXPECT_EQ(h.player().frameCount(), before + 1);
+    EXPECT_EQ(zs, std::vector<double>{1.5});
+}
+
 TEST_F(DriverFixture, UntilStopsOnTheFirstFrameShowingTheLabel)
 {
     auto clip = labelledClip(10, {{"start", 1}, {"middle", 5}, {"end", 9}});
@@ -152,6 +175,23 @@ TEST_F(DriverFixture, UntilNotMetSaysWhatWasShown)
         EXPECT_EQ(h.player().frameCount(), before + 5) << row.path;
     }
     EXPECT_THROW(h.untilLabel("root.clock", "end", 2), HarnessError);
+}
+
+TEST_F(DriverFixture, UntilFrameStopsOnThatFrameAndSaysWhatWasShown)
+{
+    auto clip = labelledClip(10, {});
+    clip->setName("clock");
+    auto* c = static_cast<MovieClip*>(button->parent()->addChild(clip));
+    std::string error;
+    auto steps = parseInputScript(std::string_view(R"([{"until": {"path": "root.clock", "frame": 7}, "max": 20}])"), &error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_TRUE(h.driver().run(*steps).done());
+    EXPECT_EQ(c->currentFrame(), 7);
+    c->stop();
+    const auto r = h.driver().untilFrame("root.clock", 9, 3);
+    EXPECT_EQ(r.status, StepResult::Status::Failed);
+    EXPECT_NE(r.message.find("root.clock did not show frame 9 within 3 frames; it showed frame 7/10"), std::string::npos)
+        << r.message;
 }
 
 TEST_F(DriverFixture, ScriptStopsAtTheFirstFailureNamingTheStep)

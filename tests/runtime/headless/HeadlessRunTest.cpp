@@ -1,9 +1,13 @@
 // rt::headless::run on a harness player: exit codes, screenshots and the dump.
 #include "runtime/core/Application.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Device.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/headless/Headless.h"
 #include "runtime/testing/Harness.h"
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,7 @@ TEST_F(RunFixture, ExitCodes)
         {R"([{"tap": "root.nothing"}])", kExitUnmet, "step 0 (tap): no child \"nothing\""},
         {R"([{"wait": 1}, {"hop": 1}])", kExitUsage, "step 1: unknown step \"hop\""},
         {R"(not json)", kExitUsage, "not valid JSON"},
+        {"[{\"wait\": 1}, {\"tap\": \"\xFF\"}]", kExitUsage, "not valid UTF-8"},
     };
     for (const auto& row : rows) {
         h.log().clear();
@@ -72,6 +77,50 @@ TEST_F(RunFixture, ExitCodes)
             EXPECT_TRUE(h.log().contains(row.logged)) << row.script << "\n  logged: "
                                                       << (h.log().lines().empty() ? "" : h.log().lines().back());
         }
+    }
+}
+
+// With an input, --frames carries the run on after the last step, so a later screenshot comes.
+TEST_F(RunFixture, FramesGoOnAfterTheInput)
+{
+    const struct { std::optional<int> frames; std::int64_t ends; int code; } rows[] = {
+        {std::nullopt, 3, kExitUnmet}, {2, 3, kExitUnmet}, {12, 12, kExitOk}};
+    for (const auto& row : rows) {
+        testing::Harness fresh{testing::HarnessOptions::withoutLibrary()};
+        HeadlessArgs args;
+        args.input = write("input.json", R"([{"wait": 3}])");
+        args.frames = row.frames;
+        args.screenshots = {{h.dataDir() / "late.png", 10}};
+        EXPECT_EQ(run(fresh.player(), args), row.code) << row.frames.value_or(-1);
+        EXPECT_EQ(fresh.player().frameCount(), row.ends) << row.frames.value_or(-1);
+        std::filesystem::remove(h.dataDir() / "late.png");
+    }
+}
+
+TEST_F(RunFixture, InputThatIsNoFileSaysSo)
+{
+    HeadlessArgs args;
+    args.input = h.dataDir();
+    EXPECT_EQ(run(h.player(), args), kExitUsage);
+    EXPECT_TRUE(h.log().contains(h.dataDir().string() + ": cannot read the input script: not a regular file"));
+    args.input = h.dataDir() / "none.json";
+    EXPECT_EQ(run(h.player(), args), kExitUsage);
+    EXPECT_TRUE(h.log().contains("none.json: cannot read the input script: No such file or directory"));
+}
+
+TEST_F(RunFixture, AccelNeedsAnAccelerometer)
+{
+    const std::string script = R"([{"wait": 1}, {"accel": [0, 0, 2]}])";
+    for (bool supported : {false, true}) {
+        services().device->setAccelerometerSupported(supported);
+        h.log().clear();
+        const auto before = h.player().frameCount();
+        HeadlessArgs args;
+        args.input = write("accel.json", script);
+        EXPECT_EQ(run(h.player(), args), supported ? kExitOk : kExitUsage) << supported;
+        // Refused before anything runs.
+        EXPECT_EQ(h.player().frameCount(), before + (supported ? 2 : 0)) << supported;
+        EXPECT_EQ(h.log().contains("step 1: \"accel\" needs a device with an accelerometer"), !supported);
     }
 }
 

@@ -22,10 +22,12 @@ TEST(InputScript, ParsesEveryKindOfStep)
         {"deactivate": true},
         {"activate": true},
         {"until": {"path": "root.bar", "label": "home"}, "max": 90},
-        {"until": {"path": "root", "label": ""}}
+        {"until": {"path": "root", "label": ""}},
+        {"accel": [0.5, -2, 1]},
+        {"reachable": false}
     ])"), nullptr);
     ASSERT_TRUE(steps);
-    ASSERT_EQ(steps->size(), 12u);
+    ASSERT_EQ(steps->size(), 14u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Step::Kind::Wait);
     EXPECT_EQ(s[0].frames, 3);
@@ -49,6 +51,10 @@ TEST(InputScript, ParsesEveryKindOfStep)
     EXPECT_EQ(s[10].label, "home");
     EXPECT_EQ(s[10].frames, 90);
     EXPECT_EQ(s[11].frames, kDefaultUntilMax);
+    EXPECT_EQ(s[12].kind, Step::Kind::Accel);
+    EXPECT_EQ(s[12].acceleration, (std::array<double, 3>{0.5, -2, 1}));
+    EXPECT_EQ(s[13].kind, Step::Kind::Reachable);
+    EXPECT_FALSE(s[13].reachable);
 }
 
 TEST(InputScript, KeyNames)
@@ -74,6 +80,11 @@ TEST(InputScript, BadScriptsSayWhichStepAndWhy)
         {R"([{}])", "step 0: a step must be an object"},
         {R"([{"wait": -1}])", "step 0: \"wait\" must be between 0"},
         {R"([{"wait": 1.5}])", "step 0: \"wait\" must be a whole number"},
+        {R"([{"wait": 1e12}])", "step 0: \"wait\" must be between 0 and 1000000000 frames"},
+        {R"([{"wait": 99999999999999999999999}])", "step 0: \"wait\" must be between 0 and 1000000000 frames"},
+        {R"([{"wait": 1000000001}])", "step 0: \"wait\" must be between 0 and 1000000000 frames"},
+        {"[{\"tap\": \"root.\xC3\"}]", "not valid UTF-8 (byte 15)"},
+        {"[{\"tap\": \"\xED\xA0\x80\"}]", "not valid UTF-8 (byte 10)"},
         {R"([{"wait": "3"}])", "step 0: \"wait\" must be a whole number"},
         {R"([{"wait": 1, "tap": "root"}])", "step 0: one step holds both"},
         {R"([{"wait": 1, "max": 3}])", "step 0: unknown key \"max\""},
@@ -96,6 +107,14 @@ TEST(InputScript, BadScriptsSayWhichStepAndWhy)
         {R"([{"until": {"path": "", "label": "a"}}])", "step 0: \"until\" \"path\" must be a non-empty"},
         {R"([{"until": {"path": "root", "label": 3}}])", "step 0: \"until\" \"label\" must be a string"},
         {R"([{"until": {"path": "root", "label": "a"}, "max": "9"}])", "step 0: \"max\" must be a whole number"},
+        {R"([{"until": {"path": "root", "label": "a", "frame": 2}}])", "step 0: \"until\" takes a \"label\" or a \"frame\""},
+        {R"([{"until": {"path": "root", "frame": 0}}])", "step 0: \"until\" \"frame\" must be a whole number from 1"},
+        {R"([{"until": {"path": "root", "frame": "2"}}])", "step 0: \"until\" \"frame\" must be a whole number"},
+        {R"([{"accel": [1, 2]}])", "step 0: \"accel\" must be [x, y, z]"},
+        {R"([{"accel": [1, 2, "3"]}])", "step 0: \"accel\" must be [x, y, z] of finite numbers"},
+        {R"([{"accel": {"x": 1}}])", "step 0: \"accel\" must be [x, y, z]"},
+        {R"([{"accel": [1, 2, 3], "wait": 1}])", "step 0: one step holds both"},
+        {R"([{"reachable": "no"}])", "step 0: \"reachable\" must be true or false"},
     };
     for (const auto& row : rows) {
         std::string error;

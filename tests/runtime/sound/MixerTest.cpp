@@ -178,6 +178,18 @@ TEST_F(SilentMixerTest, MissingSoundIsLoggedOnceAndStillEnds)
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+// hasSound asks without a log line: files on disk yes, unknown or empty names no, a name
+// already found missing no.
+TEST_F(SilentMixerTest, HasSoundAsksQuietly)
+{
+    rt::LogCapture log;
+    EXPECT_FALSE(mixer->hasSound("nope"));
+    EXPECT_FALSE(mixer->hasSound(""));
+    EXPECT_TRUE(log.lines().empty());
+    (void)mixer->sound("nope");
+    EXPECT_FALSE(mixer->hasSound("nope"));
+}
+
 TEST_F(SilentMixerTest, UnreadableFileUsesTheDefaultLength)
 {
     sounds.writeFile("broken.wav", "not a wave");

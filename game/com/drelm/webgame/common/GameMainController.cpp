@@ -1,5 +1,7 @@
 #include "game/com/drelm/webgame/common/GameMainController.h"
 
+#include "game/services/LegacyService.h"
+
 #include "game/com/drelm/webgame/common/GameType.h"
 #include "game/com/drelm/webgame/commonLink/ProgressBar.h"
 #include "runtime/core/Log.h"
@@ -147,5 +149,7 @@ void GameMainController::onProgress(BusEvent&)
     if (auto* bar = gameProgressBar())
         bar->setCurrentStep(bar->currentStep() + 1);
 }
+
+void GameMainController::moreGame(rt::Event*) { services::Service::getInstance().openLinkMore(); }
 
 } // namespace com::drelm::webgame::common

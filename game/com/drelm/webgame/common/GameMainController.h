@@ -33,6 +33,8 @@ class GameMainController : public std::enable_shared_from_this<GameMainControlle
 public:
     // Raised while a between-steps menu shows, lowered at the start of every step.
     static inline bool MENUSHOW = false;
+    // Opens the legacy portal service's more-games link in a new window.
+    static void moreGame(rt::Event* e = nullptr);
 
     static std::shared_ptr<GameMainController> create();
     virtual ~GameMainController();

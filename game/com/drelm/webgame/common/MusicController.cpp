@@ -23,7 +23,7 @@ std::shared_ptr<MusicController>& instanceSlot()
 std::shared_ptr<rt::Sound> librarySound(std::string_view className)
 {
     auto* mixer = rt::services().mixer;
-    if (!mixer || className.empty())
+    if (!mixer || !mixer->hasSound(className))
         return nullptr;
     auto sound = mixer->sound(className);
     return sound && !sound->isMissing() ? sound : nullptr;

@@ -2,8 +2,11 @@
 
 #include "game/com/drelm/webgame/API.h"
 #include "game/com/drelm/webgame/common/GameType.h"
+#include "game/com/drelm/webgame/commonLink/GameRootText.h"
 #include "game/com/drelm/webgame/commonLink/LogoBtn.h"
+#include "game/localization/LocalizationGAMETITLE.h"
 #include "runtime/display/Events.h"
+#include "runtime/display/TextField.h"
 #include "runtime/library/ClassRegistry.h"
 
 namespace com::drelm::webgame::commonLink {
@@ -23,6 +26,12 @@ void sendMoreGameOnClick(rt::MovieClip& button, const char* name)
 } // namespace
 
 BtnMoreGame::BtnMoreGame() { sendMoreGameOnClick(*this, "BtnMoreGame.click"); }
+
+void BtnMoreGame::afterCreate()
+{
+    rt::MovieClip::afterCreate();
+    fillFromGameRoot(childAs<rt::TextField>("caption"), localization::LocalizationGAMETITLE::IDS_TR_MORE_GAMES);
+}
 LogoBtn::LogoBtn() { sendMoreGameOnClick(*this, "LogoBtn.click"); }
 
 } // namespace com::drelm::webgame::commonLink

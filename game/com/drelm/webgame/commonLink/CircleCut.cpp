@@ -186,12 +186,7 @@ void CircleCut::onHeldFrame()
         if (!m_useLittleLevel)
             API::eventListener().send(common::GameType::PROGRESS_STEP);
         aid::endDrag(handMC());
-        if (auto handler = m_endHadnler) {
-            handler->excute();
-            handler->dispose();
-        } else if (auto* p = parentClip()) {
-            p->play();
-        }
+        aid::endAid(m_endHadnler, parentClip());
     }
     advanceBinds();
 }

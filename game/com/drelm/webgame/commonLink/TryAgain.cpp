@@ -1,5 +1,6 @@
 #include "game/com/drelm/webgame/commonLink/TryAgain.h"
 
+#include "game/com/drelm/webgame/commonLink/GameRootText.h"
 #include "game/localization/LocalizationGAMETITLE.h"
 #include "runtime/display/TextField.h"
 #include "runtime/library/ClassRegistry.h"
@@ -10,14 +11,13 @@ TryAgain::TryAgain()
 {
     setMouseEnabled(false);
     setMouseChildren(false);
-    using Loc = localization::LocalizationGAMETITLE;
-    if (auto* txt = childAs<rt::TextField>("txt"))
-        Loc::instance().locText(txt, Loc::IDS_TR_TRY_AGAIN, 2, false, Loc::CASE_UP, true);
 }
 
 void TryAgain::afterCreate()
 {
     rt::MovieClip::afterCreate();
+    // It sits on the stage, outside the game's root.
+    fillFromGameRoot(childAs<rt::TextField>("txt"), localization::LocalizationGAMETITLE::IDS_TR_TRY_AGAIN);
     // The last frame's script: the clip may go while its own script runs, so it holds itself.
     addFrameScript(totalFrames() - 1, [weak = weakAs<TryAgain>()] {
         if (auto self = weak.lock()) {

@@ -1,8 +1,12 @@
 #include "game/com/drelm/webgame/utils/AidSupport.h"
 
+#include "game/com/drelm/webgame/API.h"
+#include "game/com/drelm/webgame/common/GameType.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/Stage.h"
+
+#include <algorithm>
 
 namespace com::drelm::webgame::utils::aid {
 
@@ -87,6 +91,33 @@ void startCentreDrag(rt::DisplayObject& object)
         container->setMouseChildren(false);
     if (auto* sprite = dynamic_cast<rt::Sprite*>(&object))
         sprite->startDrag(true);
+}
+
+void putBack(rt::DisplayObject& good, double x, double y, int depth)
+{
+    good.setX(x);
+    good.setY(y);
+    good.setMouseEnabled(true);
+    if (auto* parent = good.parent())
+        parent->setChildIndex(&good, std::clamp(depth, 0, parent->numChildren() - 1));
+}
+
+void endAid(const std::shared_ptr<handler::IHandlerAction>& endHandler, rt::MovieClip* playOn)
+{
+    if (auto handler = endHandler) {   // A copy: the handler may let go of the aid.
+        handler->excute();
+        handler->dispose();
+    } else if (playOn) {
+        playOn->play();
+    }
+}
+
+void completeDrop(rt::DisplayObject* good, const rt::DisplayObject& target,
+                  const std::shared_ptr<handler::IHandlerAction>& endHandler)
+{
+    setShown(good, false);
+    API::eventListener().send(common::GameType::PROGRESS_STEP);
+    endAid(endHandler, parentClip(&target));
 }
 
 rt::MovieClip* parentClip(const rt::DisplayObject* object)

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the gesture aids and hotspots: optional children by name, the
 // chef's face and bubble, the box test, and ending a drag even off the stage.
+#include "game/com/drelm/webgame/handler/IHandlerAction.h"
 #include "runtime/display/MovieClip.h"
 
 #include <memory>
@@ -35,6 +36,17 @@ bool boxHit(const rt::DisplayObject& target);
 void endDrag(rt::DisplayObject* object);
 // Starts a centre-locked drag with the object and its children out of pointer input.
 void startCentreDrag(rt::DisplayObject& object);
+
+// A carried good back at its place and depth, taking pointer input again (its children stay
+// without).
+void putBack(rt::DisplayObject& good, double x, double y, int depth);
+
+// An aid's end: the end handler (excute, then dispose), or with none the clip plays on.
+void endAid(const std::shared_ptr<handler::IHandlerAction>& endHandler, rt::MovieClip* playOn);
+// A good dropped on its target: the good hides, "progressStep" goes on the bus, and the aid
+// ends (the target's parent plays on without an end handler).
+void completeDrop(rt::DisplayObject* good, const rt::DisplayObject& target,
+                  const std::shared_ptr<handler::IHandlerAction>& endHandler);
 
 // Parent of an object as a clip, or null.
 rt::MovieClip* parentClip(const rt::DisplayObject* object);

@@ -98,29 +98,16 @@ void ChangeHandsFetchGoodHelp::onRelease()
     auto target = m_targetMC.lock();
     auto step = m_stepMC.lock();
     aid::endDrag(good.get());
-    if (good) {
-        good->setX(m_oldPosX);
-        good->setY(m_oldPosY);
-        good->setMouseEnabled(true);
-        if (auto* parent = good->parent())
-            parent->setChildIndex(good.get(), std::clamp(m_index, 0, parent->numChildren() - 1));
-    }
+    if (good)
+        aid::putBack(*good, m_oldPosX, m_oldPosY, m_index);
     aid::setShown(step.get(), "handsIndex1", true);
     aid::setShown(step.get(), "handsIndex2", false);
     if (!target || !aid::boxHit(*target))
         return;
-    if (good)
-        good->setVisible(false);
     m_press.reset();
     m_stepRemoved.reset();
     aid::setShown(step.get(), "handsIndex2", false);
-    API::eventListener().send(common::GameType::PROGRESS_STEP);
-    if (auto handler = m_endHandler) {
-        handler->excute();
-        handler->dispose();
-    } else if (auto* clip = dynamic_cast<rt::MovieClip*>(target->parent())) {
-        clip->play();
-    }
+    aid::completeDrop(good.get(), *target, m_endHandler);
 }
 
 void ChangeHandsFetchGoodHelp::leave()

@@ -153,17 +153,9 @@ void FetchGoodHelp1::tiltFnCall()
             aid::setShown(target->parent(), name, false);
     if (!target || !aid::boxHit(*target))
         return;
-    if (good)
-        good->setVisible(false);
     m_goodTap.reset();
     m_stepRemoved.reset();
-    API::eventListener().send(common::GameType::PROGRESS_STEP);
-    if (auto handler = m_endHandler) {
-        handler->excute();
-        handler->dispose();
-    } else if (auto* clip = dynamic_cast<rt::MovieClip*>(target->parent())) {
-        clip->play();
-    }
+    aid::completeDrop(good.get(), *target, m_endHandler);
 }
 
 void FetchGoodHelp1::leave()

@@ -196,13 +196,8 @@ void MulFetchGoodHelp::goOn()
 void MulFetchGoodHelp::finish(bool playContainer)
 {
     auto self = shared_from_this();
-    if (auto handler = m_handler) {
-        handler->excute();
-        handler->dispose();
-    } else if (playContainer) {
-        if (auto container = m_container.lock())
-            container->play();
-    }
+    auto container = m_container.lock();
+    aid::endAid(m_handler, playContainer ? container.get() : nullptr);
 }
 
 void MulFetchGoodHelp::dispose() { leave(); }

@@ -72,27 +72,14 @@ void FetchGoodHelp1::onRelease(rt::Event& e)
     aid::setShown(parent, "tip", true);
     aid::setShown(parent, "tip2", false);
     aid::endDrag(good.get());
-    if (good) {
-        good->setX(m_oldPosX);
-        good->setY(m_oldPosY);
-        good->setMouseEnabled(true);
-        if (parent)
-            parent->setChildIndex(good.get(), std::clamp(m_index, 0, parent->numChildren() - 1));
-    }
+    if (good)
+        aid::putBack(*good, m_oldPosX, m_oldPosY, m_index);
     aid::setShown(m_shaodowMC.lock().get(), true);
     if (!target || !aid::boxHit(*target))
         return;
-    if (good)
-        good->setVisible(false);
     m_press.reset();
     m_stepRemoved.reset();
-    API::eventListener().send(common::GameType::PROGRESS_STEP);
-    if (auto handler = m_endHandler) {
-        handler->excute();
-        handler->dispose();
-    } else if (auto* clip = dynamic_cast<rt::MovieClip*>(target->parent())) {
-        clip->play();
-    }
+    aid::completeDrop(good.get(), *target, m_endHandler);
 }
 
 void FetchGoodHelp1::leave()

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers every photo-mode clip shares: sounds on the framework's sound service,
+// the praise frame, and the follower's swing.
+#include <string_view>
+
+namespace rt {
+class DisplayObject;
+class MovieClip;
+} // namespace rt
+
+namespace photo {
+
+// A sound that repeats until stopped by name.
+void loopSound(std::string_view name);
+// Stops the sound held under the name, then plays it once.
+void playOnce(std::string_view name);
+// Plays once without stopping an earlier channel first.
+void playSoundOnce(std::string_view name);
+void stopSound(std::string_view name);
+
+// The praise frame of the feedback clip for a uniform r in [0, 1): 1 to 5.
+int praiseFrame(double r);
+// Shows a random praise on the feedback clip (nothing for null).
+void showPraise(rt::MovieClip* fb);
+
+// The follower's swing: one clip at a time follows the pointer tilted by its speed.
+void swingFollow(rt::DisplayObject& clip);
+// Ends the swing; the clip keeps its tilt.
+void swingStop();
+bool isSwinging();
+
+} // namespace photo
