@@ -77,6 +77,24 @@ struct Game {
         h.tap("root.gameMc2.main.win.nextBtn");
     }
 
+    void playFillings()
+    {
+        at(1), tap("aa"), next();
+    }
+
+
+    void playAssembly()
+    {
+        at(1), tap("aa"), next();
+    }
+
+
+    void playDrinks()
+    {
+        at(1), tap("aa"), next();
+    }
+
+
     void play()
     {
         for (int pass = 0; pass < 2; ++pass) {
@@ -124,8 +142,9 @@ struct Game {
         }
         at(487), h.drag(S + ".bing", S + ".hit");
         at(498), next();
-        for (int n = 0; n < 3; ++n)
-            at(1), tap("aa"), next();
+        playFillings();
+        playAssembly();
+        playDrinks();
         h.driver().untilFrame("root.gameMc2.main", 7, 60);
         h.step(61);
         const std::string D = "root.gameMc2.main.stepMC2";

@@ -72,12 +72,31 @@ done
 at 487; drag bing
 at 498; next
 }
+# The fillings.
+fill() {
+at 1; tap aa; next
+}
+
+
+# Assembling the burgers.
+build() {
+at 1; tap aa; next
+}
+
+
+# The drinks.
+drinks() {
+at 1; tap aa; next
+}
+
+
 road
 prep
 cut
 fry
-# The stages still to come stand in with one tap each.
-for n in 1 2 3; do at 1; tap aa; next; done
+fill
+build
+drinks
 add '{"until": {"path": "root.gameMc2.main", "frame": 7}, "max": 60}'
 add '{"wait": 61}'
 # The decoration: item 5 of category 1, item 2 of category 2; then the meal is eaten.
