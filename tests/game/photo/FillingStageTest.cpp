@@ -140,6 +140,8 @@ TEST(PhotoFilling, RubFillsTheProgressClipTwoFramesAMove)
 {
     Fill p(1, 2);
     p.drag("mc1");
+    p.at(12);
+    p.face()->gotoAndStop(2);
     p.at(13);
     auto* st = p.stage();
     // Held: both leave the stage with frame 13.
@@ -150,7 +152,7 @@ TEST(PhotoFilling, RubFillsTheProgressClipTwoFramesAMove)
     EXPECT_EQ(progress->totalFrames(), 100);
     EXPECT_EQ(st->engine().armed(), Gesture::Rub);
     EXPECT_TRUE(p.isFeedbackNone()) << "the praise of the drop is cleared when the rub is armed";
-    p.face()->gotoAndStop(2);
+    EXPECT_EQ(p.face()->currentFrame(), 2) << "arming the rub leaves the face alone";
     p.s.harness.player().mixer().clearPlayed();
     p.s.harness.move(rt::Point{100, 700});   // Off the rub area.
     EXPECT_EQ(mca->currentFrame(), 1);
