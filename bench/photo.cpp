@@ -85,7 +85,13 @@ struct Game {
 
     void playAssembly()
     {
-        at(1), tap("aa"), next();
+        for (int o : {0, 100}) {
+            at(1 + o), drag(o ? "ab" : "aa");
+            for (int k = 1; k <= 7; ++k)
+                at(k * 10 + 1 + o), drag("a" + std::to_string(k));
+            at(91 + o), rub();
+        }
+        at(199), next();
     }
 
 

@@ -80,7 +80,12 @@ at 1; tap aa; next
 
 # Assembling the burgers.
 build() {
-at 1; tap aa; next
+for o in 0 100; do
+  if [ $o -eq 0 ]; then at 1; drag aa; else at 101; drag ab; fi
+  for k in 1 2 3 4 5 6 7; do at $((k * 10 + 1 + o)); drag "a$k"; done
+  at $((91 + o)); rub
+done
+at 199; next
 }
 
 
