@@ -102,7 +102,11 @@ struct Game {
 
     void playDrinks()
     {
-        at(1), tap("aa"), next();
+        at(5), drag("List.mc.a2");
+        at(11), rub();
+        at(16), tap("List.btn2"), drag("List.mc.a5");
+        at(22), rub();
+        at(23), next();
     }
 
 
