@@ -366,7 +366,6 @@ sym("PhotoZone", 1, [child("art", shape=[circle(0, 0, 46, "#FFFFFF", "#F6C667", 
 sym("PhotoEggFollower", 1, [child("art", shape=egg())])
 sym("PhotoOilDrop", 1, [child("art", shape=oil_drop())])
 sym("PhotoKnife", 1, [child("art", shape=knife())])
-sym("PhotoTapStar", 1, [child("art", shape=star(54))])
 sym("PhotoBasket", 1, [child("art", shape=[rect(-120, -40, 240, 90, "#C98B4B", corner=20, line="#8A5A2A", lw=4),
                                            rect(-120, -40, 240, 14, "#E0A86A", corner=6)])])
 
@@ -395,14 +394,6 @@ sym("copiebase_button_background3copy2_1102", 1, [
     child("exitBtn", symbol="PhotoExitBtn", x=60, y=60),
 ])
 sym("PhotoSaveBtn", 1, [child("art", shape=camera())])
-
-# Placeholder stages 4 to 8 (the cooking beyond the frying).
-def standin(cls, art, with_aa=True):
-    kids = [child("art", shape=art)]
-    if with_aa:
-        kids.append(child("aa", symbol="PhotoTapStar", x=640, y=560))
-    sym(cls, 1, kids)
-
 
 sym("元件202_1037", 8, [
     child("kitchen", shape=KITCHEN),

@@ -209,30 +209,4 @@ void FryingStage::scripts()
 }
 RT_REGISTER_CLASS(FryingStage, "元件15copy2_1125");
 
-// --- Stand-in for a stage still to come ---
-
-void TapStandIn::scripts()
-{
-    at(1, [](PhotoStage& s) { static_cast<TapStandIn&>(s).arm(); });
-}
-
-EngineOptions TapStandIn::engineOptions() const
-{
-    EngineOptions o;
-    o.cleanupSounds = sharedCleanupSounds();
-    return o;
-}
-
-void TapStandIn::arm()
-{
-    stop();
-    if (auto* aa = getChildByName("aa"))
-        m_tap = aa->listen(rt::MouseEvent::MOUSE_DOWN, [weak = weakAs<TapStandIn>()](rt::Event&) {
-            if (auto self = weak.lock()) {
-                self->m_tap.reset();
-                self->finish();
-            }
-        });
-}
-
 } // namespace photo

@@ -25,17 +25,6 @@ protected:
     void scripts() override;
 };
 
-// A stage still to come: a tap on `aa` ends it.
-class TapStandIn : public PhotoStage {
-protected:
-    EngineOptions engineOptions() const override;
-    void scripts() override;
-
-private:
-    void arm();
-    rt::ListenerHandle m_tap;
-};
-
 // The sounds the cutting, frying, fillings and assembling stages stop when left.
 const std::vector<std::string>& sharedCleanupSounds();
 
