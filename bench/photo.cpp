@@ -79,7 +79,12 @@ struct Game {
 
     void playFillings()
     {
-        at(1), tap("aa"), next();
+        for (auto [drop, item] : {std::pair{1, "mc1"}, {26, "mc7"}}) {
+            at(drop), drag(item);
+            at(drop + 12), h.drag(S + ".mca.aa", S + ".mca.aa", 15);
+            at(drop + 14), swipe();
+        }
+        at(50), next();
     }
 
 

@@ -72,9 +72,15 @@ done
 at 487; drag bing
 at 498; next
 }
-# The fillings.
+# The fillings: two drags into the pan, two rubs of 15 moves, two swipes onto the plate.
 fill() {
-at 1; tap aa; next
+for half in "1 mc1 13 15" "26 mc7 38 40"; do
+  set -- $half
+  at $1; drag "$2"
+  at $3; add "{\"drag\": {\"from\": \"$S.mca.aa\", \"to\": \"$S.mca.aa\", \"frames\": 15}}"
+  at $4; swipe
+done
+at 50; next
 }
 
 

@@ -2,12 +2,13 @@
 
 Each burger: the filling, then the parts a1 (sauce, stays on the counter) to a7 (the bun
 top) dropped onto `hit`, each part landing on the growing stack; then the burger is
-wrapped by rubbing `mca` and slides away. Burger 2 is burger 1 a hundred frames on.
+wrapped by rubbing `mca` and moved aside. Burger 2 is burger 1 a hundred frames on.
 """
 
 STAGE_FRAMES = 199
 WRAP_FRAMES = 24          # An even count: the last 2-frame step stops on the last frame.
 PLATE_X = 640
+ASIDE_X = 250             # Where the first burger waits once wrapped.
 
 # Heights on the stack (stage y of each layer's centre) and the layer art, bottom first.
 BUN_Y = 482
@@ -89,6 +90,8 @@ def build(g):
         shift(g["patty"](k), 28, 17, 0.22)
     sym("BldFlag", 3, [child(shape=flag(k), frames=[k, k]) for k in (1, 2, 3)], actions=stops(3))
 
+    paper = [rect(-104, -100, 208, 100, "#FFFFFF", line="#C62828", lw=4)] + \
+        [rect(-104 + 26 * i, -100, 12, 100, "#EF9A9A") for i in range(1, 8)]
     # The finished burger, drawn on its bun bottom's centre; mc1 patty, mc2 sauce, mc3 flag.
     done = [child(shape=g["bun_bottom"](190, 36)),
             child("mc1", symbol="PhotoKind", y=PATTY_Y - BUN_Y),
@@ -97,10 +100,15 @@ def build(g):
         done.append(child(shape=art, y=y - BUN_Y))
     done.append(child("mc3", symbol="BldFlag", x=20, y=layers[-1][1] - BUN_Y - 140))
     sym("BldDone", 1, done)
+    # The same burger wrapped, as a picture: the paper hides the patty and the sauce, so it
+    # looks alike for every kind.
+    wrapped = [child(shape=g["bun_bottom"](190, 36)), child(shape=shift(g["patty"](1), 0, PATTY_Y - BUN_Y))]
+    for _, y, art, _ in layers:
+        wrapped.append(child(shape=art, y=y - BUN_Y))
+    wrapped.append(child(shape=paper, y=30))
+    sym("BldWrapped", 1, wrapped, actions=[{"frame": 1, "do": "stop"}])
 
     # The rub clip: paper wraps around the burger from the bottom; `aa` is the area to rub.
-    paper = [rect(-104, -100, 208, 100, "#FFFFFF", line="#C62828", lw=4)] + \
-        [rect(-104 + 26 * i, -100, 12, 100, "#EF9A9A") for i in range(1, 8)]
     sym("BldWrap", WRAP_FRAMES, [
         child("paper", shape=paper, y=30, scaleY=0.05,
               keys=[{"frame": f, "scaleY": round(0.05 + 0.95 * (f - 1) / (WRAP_FRAMES - 1), 3)} for f in range(2, WRAP_FRAMES + 1)]),
@@ -121,12 +129,16 @@ def build(g):
             actions=stops(2))
 
     part("BldPartSauce", ketchup(), 0.95)
-    part("BldPartLettuce", g["lettuce"](150), 0.8)
+    leaf = [poly([[-56, 0], [-40, -34], [-10, -46], [24, -42], [52, -20], [58, 6], [40, 36], [4, 46], [-30, 38], [-52, 20]],
+                 "#7CB342", "#33691E", 4),
+            poly([[-44, 4], [44, -6], [44, -2], [-44, 8]], "#C5E1A5"),
+            poly([[-10, 2], [10, -30], [14, -28], [-6, 4]], "#C5E1A5"), poly([[10, 0], [26, 30], [22, 32], [6, 2]], "#C5E1A5")]
+    part("BldPartLettuce", leaf, 1.0)
     part("BldPartTomato", tomato_slices(), 1.0)
     part("BldPartCheese", g["cheese"](120), 0.9)
     part("BldPartOnion", onion_item(), 0.85)
     part("BldPartPickles", pickle_item(), 1.0)
-    part("BldPartBunTop", shift(g["bun_top_clean"](130, 56), 0, 24), 0.95)
+    part("BldPartBunTop", shift(g["bun_top_clean"](190, 78), 0, 40), 0.62)
     parts = [("a1", "BldPartSauce"), ("a2", "BldPartLettuce"), ("a3", "BldPartTomato"), ("a4", "BldPartCheese"),
              ("a5", "BldPartOnion"), ("a6", "BldPartPickles"), ("a7", "BldPartBunTop")]
     part_x = {name: 110 + 150 * i for i, (name, _) in enumerate(parts)}
@@ -156,13 +168,14 @@ def build(g):
             kids.append(fall(None, drop + 1 + o, end, y, shape=art, x=PLATE_X))
         kids.append(child("mc2", symbol="BldFlag", x=PLATE_X + 20, y=layers[-1][1] - 140, frames=[81 + o, 92 + o],
                           keys=[{"frame": 82 + o, "y": layers[-1][1] - 150}, {"frame": 84 + o, "y": layers[-1][1] - 140}]))
-        # The wrap: the finished burger (mc1 with its children) and the rub clip, then away to the right.
+        # The wrap: the finished burger (mc1 with its children) and the rub clip; the first
+        # burger then moves aside to the left and waits there, wrapped, for the rest of the stage.
         last = min(100 + o, STAGE_FRAMES)
-        away = [{"frame": f, "x": PLATE_X + 70 * (f - 92 - o), "alpha": round(max(0.0, 1 - (f - 92 - o) / 8), 2)}
-                for f in range(93 + o, last + 1)] if b == 0 else []
+        away = [{"frame": f, "x": round(PLATE_X + (ASIDE_X - PLATE_X) * (f - 92) / 8)} for f in range(93, 101)] if b == 0 else []
         kids.append(child("mc1", symbol="BldDone", x=PLATE_X, y=BUN_Y, frames=[91 + o, last], keys=away))
-        wrap_away = [dict(k, x=k["x"]) for k in away]
-        kids.append(child("mca", symbol="BldWrap", x=PLATE_X, y=BUN_Y, frames=[91 + o, last], keys=wrap_away))
+        kids.append(child("mca", symbol="BldWrap", x=PLATE_X, y=BUN_Y, frames=[91 + o, last], keys=away))
+        if b == 0:
+            kids.append(child(symbol="BldWrapped", x=ASIDE_X, y=BUN_Y, frames=[101, STAGE_FRAMES]))
         # The parts on the counter, fresh for each burger but the sauce, which stays.
         for name, cls in parts:
             if name == "a1":
