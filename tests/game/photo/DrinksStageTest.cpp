@@ -138,7 +138,10 @@ TEST(PhotoDrinks, TwoDrinksFromBothPagesAreStirredAndStoredFirstFirst)
     EXPECT_TRUE(d.shown("tip2"));
     EXPECT_TRUE(st->carrying());
     d.s.harness.move(S + ".hit");
+    d.clip(S + ".charMc.mc")->gotoAndStop(2);
     d.s.harness.release(S + ".hit");
+    EXPECT_EQ(d.clip(S + ".charMc.mc")->currentFrame(), 1) << "the drop sets the face neutral";
+    EXPECT_FALSE(d.clip(S + ".tip2")->isPlaying()) << "the hints stop";
     EXPECT_EQ(d.stored(), (std::vector<int>{2}));
     EXPECT_EQ(d.praises(), 1);
     EXPECT_GE(d.clip(S + ".fb")->currentFrame(), 1);
@@ -154,6 +157,10 @@ TEST(PhotoDrinks, TwoDrinksFromBothPagesAreStirredAndStoredFirstFirst)
     const int ddBefore = d.lines("dd");
     for (const char* item : {"a1", "a3"})
         d.s.harness.tap(L + ".mc." + item);
+    d.s.harness.tap(L + ".btn2");
+    EXPECT_EQ(d.clip(L + ".mc")->currentFrame(), 2) << "the page buttons work between the drops";
+    d.s.harness.tap(L + ".btn1");
+    EXPECT_EQ(d.clip(L + ".mc")->currentFrame(), 1);
     EXPECT_EQ(d.lines("dd"), ddBefore);
     EXPECT_EQ(d.follower()->currentFrame(), 7);
     EXPECT_FALSE(d.following());
@@ -174,6 +181,7 @@ TEST(PhotoDrinks, TwoDrinksFromBothPagesAreStirredAndStoredFirstFirst)
     // The second drink from page 2: the page turns mid-drag, the follower keeps following.
     d.at(16);
     EXPECT_TRUE(d.following());
+    EXPECT_EQ(d.clip(S + ".charMc.mc")->currentFrame(), 1) << "arming sets the face neutral";
     const int dd2 = d.lines("dd");
     d.s.harness.tap(L + ".btn2");
     EXPECT_EQ(d.clip(L + ".mc")->currentFrame(), 2);
@@ -195,6 +203,71 @@ TEST(PhotoDrinks, TwoDrinksFromBothPagesAreStirredAndStoredFirstFirst)
     EXPECT_TRUE(d.s.harness.find(M + ".win")->visible());
     EXPECT_EQ(d.stored(), (std::vector<int>{2, 5}));
     EXPECT_FALSE(d.s.harness.log().contains("soundError:"));
+}
+
+TEST(PhotoDrinks, OnlyMovesOverTheRubClipsOwnAreaStir)
+{
+    Drinks d;
+    d.at(5);
+    d.s.harness.tap(L + ".btn2");
+    d.carry("a6");
+    EXPECT_EQ(d.stored(), (std::vector<int>{6}));
+    d.at(11);
+    auto* mca = d.clip(S + ".mca");
+    auto pad = [](const char* name, double x) {
+        auto sprite = rt::make<rt::Sprite>();
+        sprite->setName(name);
+        sprite->graphics().beginFill(0x888888);
+        sprite->graphics().drawRect(x, -20, 30, 30);
+        sprite->graphics().endFill();
+        return sprite;
+    };
+    mca->addChild(pad("bb", -80));
+    auto holder = rt::make<rt::Sprite>();
+    holder->setName("cc");
+    holder->addChild(pad("aa", 40));
+    mca->addChild(holder);
+    const struct {
+        const char* what;
+        rt::headless::Target at;
+    } misses[] = {
+        {"another child of the rub clip", mca->localToGlobal({-65, -5})},
+        {"an aa deeper down", mca->localToGlobal({55, -5})},
+        {"a burger", S + ".b2"},
+        {"the list", L + ".mc.a4"},
+    };
+    for (const auto& row : misses) {
+        d.s.harness.move(row.at);
+        EXPECT_EQ(mca->currentFrame(), 1) << row.what;
+    }
+    d.s.harness.move(mca->localToGlobal({0, 80}));
+    EXPECT_EQ(mca->currentFrame(), 2) << "the rub clip's own area";
+    EXPECT_EQ(d.clip(S + ".mc1")->currentFrame(), 6);
+}
+
+TEST(PhotoDrinks, EachDropShowsAndLogsAPraiseFromOneToFive)
+{
+    Drinks d;
+    d.at(5);
+    auto* st = d.stage();
+    auto* fb = d.clip(S + ".fb");
+    std::vector<int> seen(6, 0);
+    for (int drop = 1; drop <= 40; ++drop) {
+        if (drop > 1)
+            st->gotoAndStop(5);   // Arms the list drag again.
+        d.carry("a1");
+        const auto& lines = d.s.harness.log().lines();
+        const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return l.ends_with(" ran "); });
+        ASSERT_NE(last, lines.rend());
+        const int logged = std::atoi(last->c_str());
+        ASSERT_TRUE(logged >= 1 && logged <= 5) << *last;
+        EXPECT_EQ(*last, std::to_string(logged) + " ran ");
+        EXPECT_EQ(fb->currentFrame(), logged) << "drop " << drop;
+        ++seen[std::size_t(logged)];
+    }
+    EXPECT_EQ(d.praises(), 40);
+    EXPECT_EQ(d.stored().size(), 40u);
+    EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 0), 0) << "every praise turns up";
 }
 
 TEST(PhotoDrinks, AReleaseAnywhereButTheMatStoresNothingAndWaitsAgain)
@@ -261,6 +334,12 @@ TEST(PhotoDrinks, OnlyAWholeNumberFromOneAfterTheANamesADrink)
         page->removeChild(pad.get());
     }
     EXPECT_TRUE(d.stored().empty());
+    // The list and its page clip are no targets themselves: presses beside the items pass
+    // through them.
+    const int dd = d.lines("dd");
+    for (const rt::Point at : {d.clip(L)->localToGlobal({25, 160}), page->localToGlobal({110, 520})})
+        d.s.harness.tap(at);
+    EXPECT_EQ(d.lines("dd"), dd);
 }
 
 TEST(PhotoDrinks, CleanUpEndsAPendingListDragOrRub)
@@ -280,6 +359,7 @@ TEST(PhotoDrinks, CleanUpEndsAPendingListDragOrRub)
         const int mcaFrame = midRub ? d.clip(S + ".mca")->currentFrame() : 0;
         st->distory();
         EXPECT_FALSE(st->isPlaying()) << midRub;
+        EXPECT_FALSE(d.clip(S + ".tip")->isPlaying()) << "its clips stop too";
         EXPECT_FALSE(d.following()) << midRub;
         EXPECT_FALSE(st->listDragArmed()) << midRub;
         EXPECT_FALSE(st->carrying()) << midRub;
