@@ -3,7 +3,6 @@
 // onto the plate. The chef and the feedback are the container's.
 #include "game/modes/photo/FillingStage.h"
 
-#include "game/com/drelm/webgame/data/DataVo.h"
 #include "game/modes/photo/StageContainer.h"
 #include "game/modes/photo/Stages.h"
 #include "runtime/core/Scheduler.h"
@@ -77,11 +76,7 @@ void FillingStage::scripts()
         self.showKind("mc2", self.id2);
         self.engine().onOneTargetDownUp("mc1", "", "hit");
         self.engine().reset(false);
-        if (auto* box = self.container())
-            if (auto* chef = box->childAs<rt::MovieClip>("charMc"))
-                chef->gotoAndStop(com::drelm::webgame::data::DataVo::charSelect);
-        self.engine().feedbackNone();
-        self.engine().faceNeutral();
+        self.setUpChef();
     });
     at(2, kinds({{"mc1", &FillingStage::id1}, {"mc2", &FillingStage::id2}}));
     for (auto [first, id] : {std::pair{13, &FillingStage::id1}, {38, &FillingStage::id2}}) {
