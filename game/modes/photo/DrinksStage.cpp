@@ -20,15 +20,6 @@ RT_REGISTER_CLASS(DrinksList, "元件185_1216");
 
 namespace {
 
-void quiet(rt::DisplayObject* object)
-{
-    if (!object)
-        return;
-    object->setMouseEnabled(false);
-    if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(object))
-        holder->setMouseChildren(false);
-}
-
 // A listener body that runs only while the clip lives.
 template <typename T, typename F>
 auto boundTo(T& clip, F fn)
