@@ -270,7 +270,7 @@ int TextField::numLines() const { return std::max<int>(1, int(layout().lines.siz
 
 std::optional<Rectangle> TextField::getCharBoundaries(int charIndex) const
 {
-    const auto& boxes = layout().charBoxes;
+    const auto& boxes = layout().charBoxes();
     if (charIndex < 0 || charIndex >= int(boxes.size()))
         return std::nullopt;
     return boxes[size_t(charIndex)];

@@ -271,10 +271,18 @@ std::vector<Block> blocksOf(const std::string& text, const std::vector<Segment>&
     return out;
 }
 
-// What drawing needs: the blocks' layouts and each laid-out line, in the order of Layout::lines.
+// What drawing needs: the blocks' layouts and each laid-out line, in the order of Layout::lines;
+// and what measuring the character boxes later needs.
 struct Native {
     std::vector<PangoLayout*> layouts;
     std::vector<PangoLayoutLine*> lines;
+    std::string text;
+    std::vector<Block> blocks;
+    std::vector<int> blockTops;      // Pango units: where each block's first line went.
+    std::vector<size_t> firstLines;  // Each block's first line in `lines`.
+    std::vector<double> lineShift;   // Field-space x of the line's pango origin.
+    std::vector<double> lineOrigin;  // Where pango itself put the line (right-to-left lines
+                                     // are pushed right inside a wrapped layout).
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -285,7 +293,90 @@ struct Native {
     }
 };
 
+// The character holding the byte; the character count for the end of the text.
+int charIndex(const std::vector<int>& starts, int byte)
+{
+    return int(std::upper_bound(starts.begin(), starts.end(), byte) - starts.begin()) - 1;
+}
+
+// Byte offset to character index (a byte inside a character maps to that character).
+std::vector<int> byteToChar(const std::string& text)
+{
+    std::vector<int> out(text.size() + 1, 0);
+    int c = -1;
+    for (size_t b = 0; b < text.size(); ++b) {
+        if (isLeadByte(static_cast<unsigned char>(text[b])))
+            ++c;
+        out[b] = std::max(c, 0);
+    }
+    out[text.size()] = c + 1;
+    return out;
+}
+
+// One walk over each block's layout, each box shifted like its line.
+std::vector<Rectangle> measureCharBoxes(const Native& native)
+{
+    const std::string& text = native.text;
+    const std::vector<int> toChar = byteToChar(text);
+    const size_t chars = size_t(toChar[text.size()]);
+    std::vector<Rectangle> boxes(chars);
+    std::vector<bool> seen(chars, false);
+    for (size_t blockIndex = 0; blockIndex < native.blocks.size(); ++blockIndex) {
+        const Block& block = native.blocks[blockIndex];
+        const int length = block.end - block.begin;
+        if (length == 0)
+            continue;
+        const int blockTop = native.blockTops[blockIndex];
+        size_t lineIndex = native.firstLines[blockIndex];
+        PangoLayoutLine* current = nullptr;
+        PangoLayoutIter* it = pango_layout_get_iter(native.layouts[blockIndex]);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            if (line != current) {
+                if (current)
+                    ++lineIndex;
+                current = line;
+            }
+            const int index = pango_layout_iter_get_index(it);
+            if (index < 0 || index >= length)
+                continue;
+            // The end of a line is visited as a position too: it is a character only when a
+            // line break sits there.
+            if (!pango_layout_iter_get_run_readonly(it) && !isBreakAt(text, block.begin + index))
+                continue;
+            const int c = toChar[size_t(block.begin + index)];
+            if (seen[size_t(c)])
+                continue;
+            PangoRectangle r;
+            pango_layout_iter_get_char_extents(it, &r);
+            const double shift =
+                lineIndex < native.lineShift.size() ? native.lineShift[lineIndex] - native.lineOrigin[lineIndex] : kGutter;
+            // Right-to-left glyphs report a negative width.
+            const double x0 = units(std::min(r.x, r.x + r.width)), w = units(std::abs(r.width));
+            boxes[size_t(c)] = {shift + x0, kGutter + units(blockTop + r.y), w, units(r.height)};
+            seen[size_t(c)] = true;
+        } while (pango_layout_iter_next_char(it));
+        pango_layout_iter_free(it);
+    }
+    // Characters never visited (the second byte pair of "\r\n") sit where the one before ends.
+    for (size_t c = 1; c < chars; ++c)
+        if (!seen[c]) {
+            const Rectangle& prev = boxes[c - 1];
+            boxes[c] = {prev.right(), prev.y, 0, prev.height};
+        }
+    return boxes;
+}
+
 } // namespace
+
+const std::vector<Rectangle>& Layout::charBoxes() const
+{
+    if (!m_charBoxes) {
+        auto* n = static_cast<const Native*>(native.get());
+        m_charBoxes = n ? measureCharBoxes(*n) : std::vector<Rectangle>{};
+    }
+    return *m_charBoxes;
+}
 
 std::shared_ptr<const Layout> layoutField(const TextField& field)
 {
@@ -293,9 +384,12 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     //    and margins when wordWrap is set; explicit line breaks always break.
     // 2. Lines are then placed in field space: the 2-unit gutter, the left margin, and the
     //    alignment of the paragraph's first character inside the available width.
-    // 3. Character boxes come from one walk over each block's layout, shifted like their line.
+    // 3. Character boxes are measured from the same layouts when first asked for.
     auto out = std::make_shared<Layout>();
-    std::string text = field.text();
+    auto native = std::make_shared<Native>();
+    out->native = native;
+    std::string& text = native->text;
+    text = field.text();
     if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) {
         gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
         logOnce("rt.text.invalid-utf8", "[rt.text] field text is not valid UTF-8; bad bytes are shown as U+FFFD");
@@ -313,23 +407,9 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     const double rightMargin = std::max(0.0, first.rightMargin.value_or(0));
     const double available = std::max(1.0, field.boxWidth() - 2 * kGutter - leftMargin - rightMargin);
 
-    auto native = std::make_shared<Native>();
-    out->native = native;
-
-    // Byte offset to character index (a byte inside a character maps to that character).
-    std::vector<int> byteToChar(text.size() + 1, 0);
-    for (int c = 0; c < chars; ++c)
-        for (int b = starts[size_t(c)]; b < starts[size_t(c) + 1]; ++b)
-            byteToChar[size_t(b)] = c;
-    byteToChar[text.size()] = chars;
-
-    std::vector<int> lineStarts;     // Bytes of the text.
-    std::vector<double> lineShift;   // Field-space x of the line's pango origin.
-    std::vector<double> lineOrigin;  // Where pango itself put the line (right-to-left lines
-                                     // are pushed right inside a wrapped layout).
-    out->charBoxes.assign(size_t(chars), Rectangle{});
-    std::vector<bool> seen(size_t(chars), false);
-    const std::vector<Block> blocks = blocksOf(text, segs);
+    std::vector<int> lineStarts;   // Bytes of the text.
+    native->blocks = blocksOf(text, segs);
+    const std::vector<Block>& blocks = native->blocks;
     int top = 0;   // Pango units: where the block's first line goes.
     for (size_t blockIndex = 0; blockIndex < blocks.size(); ++blockIndex) {
         const Block& block = blocks[blockIndex];
@@ -350,8 +430,8 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
             pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
         }
 
-        const size_t firstLine = out->lines.size();
-        const int blockTop = top;
+        native->firstLines.push_back(out->lines.size());
+        native->blockTops.push_back(top);
         int bottom = top;
         PangoLayoutIter* it = pango_layout_get_iter(pl);
         do {
@@ -372,57 +452,19 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
             out->lines.push_back(m);
             native->lines.push_back(line);
             lineStarts.push_back(start);
-            lineShift.push_back(shift);
-            lineOrigin.push_back(units(logical.x));
+            native->lineShift.push_back(shift);
+            native->lineOrigin.push_back(units(logical.x));
             bottom = top + logical.y + logical.height;
         } while (pango_layout_iter_next_line(it));
         pango_layout_iter_free(it);
         top = bottom + spacing;   // As pango spaces the lines of one layout.
-
-        if (length == 0)
-            continue;
-        size_t lineIndex = firstLine;
-        PangoLayoutLine* current = nullptr;
-        it = pango_layout_get_iter(pl);
-        do {
-            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-            if (line != current) {
-                if (current)
-                    ++lineIndex;
-                current = line;
-            }
-            const int index = pango_layout_iter_get_index(it);
-            if (index < 0 || index >= length)
-                continue;
-            // The end of a line is visited as a position too: it is a character only when a
-            // line break sits there.
-            if (!pango_layout_iter_get_run_readonly(it) && !isBreakAt(text, block.begin + index))
-                continue;
-            const int c = byteToChar[size_t(block.begin + index)];
-            if (seen[size_t(c)])
-                continue;
-            PangoRectangle r;
-            pango_layout_iter_get_char_extents(it, &r);
-            const double shift = lineIndex < lineShift.size() ? lineShift[lineIndex] - lineOrigin[lineIndex] : kGutter;
-            // Right-to-left glyphs report a negative width.
-            const double x0 = units(std::min(r.x, r.x + r.width)), w = units(std::abs(r.width));
-            out->charBoxes[size_t(c)] = {shift + x0, kGutter + units(blockTop + r.y), w, units(r.height)};
-            seen[size_t(c)] = true;
-        } while (pango_layout_iter_next_char(it));
-        pango_layout_iter_free(it);
     }
-    // Characters never visited (the second byte pair of "\r\n") sit where the one before ends.
-    for (size_t c = 1; c < size_t(chars); ++c)
-        if (!seen[c]) {
-            const Rectangle& prev = out->charBoxes[c - 1];
-            out->charBoxes[c] = {prev.right(), prev.y, 0, prev.height};
-        }
 
     for (size_t i = 0; i < out->lines.size(); ++i) {
         const int begin = lineStarts[i];
         const int end = i + 1 < lineStarts.size() ? lineStarts[i + 1] : int(text.size());
-        out->lines[i].beginChar = byteToChar[size_t(begin)];
-        out->lines[i].length = byteToChar[size_t(end)] - out->lines[i].beginChar;
+        out->lines[i].beginChar = charIndex(starts, begin);
+        out->lines[i].length = charIndex(starts, end) - out->lines[i].beginChar;
     }
     for (const auto& l : out->lines)
         out->textWidth = std::max(out->textWidth, l.width);

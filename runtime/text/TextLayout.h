@@ -4,6 +4,7 @@
 #include "runtime/display/TextField.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,13 @@ struct Layout {
     double textWidth = 0;    // Widest line.
     double textHeight = 0;   // All lines.
     std::vector<LineMetrics> lines;
-    std::vector<Rectangle> charBoxes;   // One per character, in field space.
     std::shared_ptr<void> native;        // The layout engine's own object, for drawing.
+
+    // One box per character, in field space, measured when first asked for.
+    const std::vector<Rectangle>& charBoxes() const;
+
+private:
+    mutable std::optional<std::vector<Rectangle>> m_charBoxes;
 };
 
 constexpr double kGutter = 2;

@@ -327,6 +327,42 @@ TEST(RenderText, LaterParagraphsOfALongTextDrawAsAlone)
     EXPECT_TRUE(orange) << "the link shows in its colour";
 }
 
+// Character boxes are measured from the layout the field draws: asked for after drawing,
+// they are those of a field that was never drawn.
+TEST(RenderText, CharBoxesAfterDrawingMatchAnUndrawnField)
+{
+    std::string text;
+    for (int i = 0; i < 120; ++i)
+        text += "Part " + std::to_string(i) + " of a long text,\twrapped in its box\r\n";
+    const auto field = [&] {
+        auto f = make<TextField>();
+        f->setMultiline(true);
+        f->setWordWrap(true);
+        f->setBoxSize(150, 400);
+        f->setText(text);
+        return f;
+    };
+    auto drawn = field(), fresh = field();
+    ASSERT_GT(drawn->text().size(), 4096u);
+    Renderer renderer;
+    Pixels pixels;
+    auto stage = make<Stage>(150, 400);
+    stage->addChild(drawn);
+    for (double y : {0.0, -300.0, -900.0}) {
+        drawn->setY(y);
+        ASSERT_TRUE(renderer.render(*stage, pixels));
+    }
+    ASSERT_EQ(drawn->numLines(), fresh->numLines());
+    for (int c = 0; c < fresh->length(); ++c) {
+        const auto a = *drawn->getCharBoundaries(c), b = *fresh->getCharBoundaries(c);
+        ASSERT_EQ(a.x, b.x) << "char " << c;
+        ASSERT_EQ(a.y, b.y) << "char " << c;
+        ASSERT_EQ(a.width, b.width) << "char " << c;
+        ASSERT_EQ(a.height, b.height) << "char " << c;
+    }
+    EXPECT_GT(drawn->getCharBoundaries(drawn->length() - 1)->y, 400) << "the last line is far below the box";
+}
+
 std::shared_ptr<Shape> outlined(int kind, double x, double y, double rotation)
 {
     auto s = make<Shape>();

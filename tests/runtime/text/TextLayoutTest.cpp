@@ -95,7 +95,7 @@ TEST(TextMetrics, LinesCountTheirBreak)
 TEST(TextMetrics, CharBoxesRunLeftToRightFromTheGutter)
 {
     auto f = field({"héllo wörld"});
-    ASSERT_EQ(f->layout().charBoxes.size(), 11u);
+    ASSERT_EQ(f->layout().charBoxes().size(), 11u);
     const auto first = f->getCharBoundaries(0);
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->x, text::kGutter, 0.01);
@@ -129,7 +129,7 @@ TEST(TextMetrics, BaseDirectionComesFromTheFirstStrongCharacter)
     };
     for (const auto& row : rows) {
         auto f = field({row.text, 20, false, row.wordWrap});
-        const int chars = int(f->layout().charBoxes.size());
+        const int chars = int(f->layout().charBoxes().size());
         ASSERT_GT(chars, 2) << row.text;
         const auto first = f->getCharBoundaries(0), last = f->getCharBoundaries(chars - 1);
         ASSERT_TRUE(first && last) << row.text;
