@@ -102,6 +102,39 @@ struct Game {
         h.tap("root.gameMc2.main.win.nextBtn");
     }
 
+    void playFillings()
+    {
+        for (auto [drop, item] : {std::pair{1, "mc1"}, {26, "mc7"}}) {
+            at(drop), drag(item);
+            at(drop + 12), h.drag(S + ".mca.aa", S + ".mca.aa", 15);
+            at(drop + 14), swipe();
+        }
+        at(50), next();
+    }
+
+
+    void playAssembly()
+    {
+        for (int o : {0, 100}) {
+            at(1 + o), drag(o ? "ab" : "aa");
+            for (int k = 1; k <= 7; ++k)
+                at(k * 10 + 1 + o), drag("a" + std::to_string(k));
+            at(91 + o), rub();
+        }
+        at(199), next();
+    }
+
+
+    void playDrinks()
+    {
+        at(5), drag("List.mc.a2");
+        at(11), rub();
+        at(16), tap("List.btn2"), drag("List.mc.a5");
+        at(22), rub();
+        at(23), next();
+    }
+
+
     void play()
     {
         for (int pass = 0; pass < 2; ++pass) {
@@ -149,8 +182,9 @@ struct Game {
         }
         at(487), h.drag(S + ".bing", S + ".hit");
         at(498), next();
-        for (int n = 0; n < 3; ++n)
-            at(1), tap("aa"), next();
+        playFillings();
+        playAssembly();
+        playDrinks();
         h.driver().untilFrame("root.gameMc2.main", 7, 60);
         h.step(61);
         const std::string D = "root.gameMc2.main.stepMC2";

@@ -217,11 +217,17 @@ void TextField::setAutoSize(std::string v)
     applyAutoSize();
 }
 
+// The layout depends on the width only (wrapping, alignment): a new height keeps it.
 void TextField::setBoxSize(double w, double h)
 {
-    m_boxWidth = std::max(0.0, w);
+    w = std::max(0.0, w);
+    const bool widthChanged = w != m_boxWidth;
+    m_boxWidth = w;
     m_boxHeight = std::max(0.0, h);
-    changed();
+    if (widthChanged)
+        m_layout.reset();
+    ++m_contentRevision;
+    touch();
 }
 
 void TextField::setWidth(double v)
@@ -238,16 +244,16 @@ void TextField::applyAutoSize()
         return;
     const double w = textWidth() + 2 * text::kGutter;
     const double h = textHeight() + 2 * text::kGutter;
-    if (!m_wordWrap) {
+    if (!m_wordWrap && w != m_boxWidth) {
         const double old = m_boxWidth;
         if (m_autoSize == "center")
             setX(x() + (old - w) / 2 * scaleX());
         else if (m_autoSize == "right")
             setX(x() + (old - w) * scaleX());
         m_boxWidth = w;
+        m_layout.reset();
     }
     m_boxHeight = h;
-    m_layout.reset();
     touch();
 }
 

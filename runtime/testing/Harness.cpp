@@ -22,6 +22,15 @@ std::filesystem::path makeTempDir()
     return pattern;
 }
 
+std::filesystem::path useDir(const std::filesystem::path& dir)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        throw HarnessError("cannot make the data folder " + dir.string() + ": " + ec.message());
+    return dir;
+}
+
 std::unique_ptr<Player> makePlayer(HarnessOptions& options, const std::filesystem::path& dataDir)
 {
     PlayerOptions po;
@@ -42,14 +51,18 @@ std::unique_ptr<Player> makePlayer(HarnessOptions& options, const std::filesyste
 Harness::DataDirRemover::~DataDirRemover()
 {
     std::error_code ec;
-    if (!dir->empty())
+    if (!keep && !dir->empty())
         std::filesystem::remove_all(*dir, ec);
 }
 
 Harness::Harness() : Harness(HarnessOptions{}) {}
 
 Harness::Harness(HarnessOptions options)
-    : m_dataDir(makeTempDir()), m_log(options.echoLog), m_player(makePlayer(options, m_dataDir)), m_driver(*m_player)
+    : m_dataDir(options.dataDir ? useDir(*options.dataDir) : makeTempDir()),
+      m_remover{&m_dataDir, options.dataDir.has_value()},
+      m_log(options.echoLog),
+      m_player(makePlayer(options, m_dataDir)),
+      m_driver(*m_player)
 {
 }
 

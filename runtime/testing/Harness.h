@@ -38,6 +38,9 @@ struct HarnessOptions {
     bool loadLibrary = true;                          // Load <assets>/library/*.json.
     bool echoLog = false;                             // Also write captured lines to stderr.
     std::uint64_t randomSeed = 1;
+    // A folder the caller owns, kept afterwards (a second harness on it is a second launch).
+    // Unset: a fresh temporary folder, removed with the harness.
+    std::optional<std::filesystem::path> dataDir;
 
     // For trees built in code: no library files are read.
     static HarnessOptions withoutLibrary()
@@ -106,8 +109,9 @@ private:
     std::filesystem::path m_dataDir;   // Declared first: removed after the player is gone.
     struct DataDirRemover {
         const std::filesystem::path* dir;
+        bool keep = false;
         ~DataDirRemover();
-    } m_remover{&m_dataDir};
+    } m_remover;
     LogCapture m_log;
     std::unique_ptr<Player> m_player;
     headless::Driver m_driver;

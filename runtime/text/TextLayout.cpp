@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace rt::text {
 namespace {
@@ -72,24 +73,36 @@ struct Segment {
 };
 
 // Splits the text at every run edge; each piece gets the default format with every run
-// that covers it merged on top, in order.
+// that covers it merged on top, in order. One sweep over the edges keeps the runs that
+// cover the current piece.
 std::vector<Segment> segments(const std::vector<int>& starts, const TextFormat& base, const std::vector<TextRun>& runs)
 {
     const int chars = int(starts.size()) - 1;
-    std::set<int> edges{0, chars};
+    std::vector<int> edges{0, chars};
     for (const auto& r : runs) {
-        edges.insert(std::clamp(r.begin, 0, chars));
-        edges.insert(std::clamp(r.end, 0, chars));
+        edges.push_back(std::clamp(r.begin, 0, chars));
+        edges.push_back(std::clamp(r.end, 0, chars));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const auto edgeIndex = [&edges](int v) { return size_t(std::lower_bound(edges.begin(), edges.end(), v) - edges.begin()); };
+    std::vector<std::vector<size_t>> opening(edges.size()), closing(edges.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const int a = std::clamp(runs[i].begin, 0, chars), b = std::clamp(runs[i].end, 0, chars);
+        if (a >= b)
+            continue;
+        opening[edgeIndex(a)].push_back(i);
+        closing[edgeIndex(b)].push_back(i);
     }
     std::vector<Segment> out;
-    for (auto it = edges.begin(); it != edges.end(); ++it) {
-        auto next = std::next(it);
-        if (next == edges.end())
-            break;
-        Segment seg{starts[size_t(*it)], starts[size_t(*next)], base};
-        for (const auto& r : runs)
-            if (r.begin <= *it && r.end >= *next)
-                seg.format = seg.format.merged(r.format);
+    std::set<size_t> covering;   // Run indices, so merged in the runs' order.
+    for (size_t k = 0; k + 1 < edges.size(); ++k) {
+        for (size_t i : closing[k])
+            covering.erase(i);
+        covering.insert(opening[k].begin(), opening[k].end());
+        Segment seg{starts[size_t(edges[k])], starts[size_t(edges[k + 1])], base};
+        for (size_t i : covering)
+            seg.format = seg.format.merged(runs[i].format);
         out.push_back(std::move(seg));
     }
     if (out.empty())
@@ -131,7 +144,18 @@ private:
     int m_begin = 0, m_end = 0;
 };
 
-PangoAttrList* attributesFor(const std::vector<Segment>& segs)
+// Index of the segment holding the byte (the last one past the end).
+size_t segmentAt(const std::vector<Segment>& segs, int byte)
+{
+    auto it = std::upper_bound(segs.begin(), segs.end(), byte, [](int b, const Segment& s) { return b < s.begin; });
+    if (it == segs.begin())
+        return segs.size() - 1;
+    const size_t i = size_t(it - segs.begin()) - 1;
+    return byte < segs[i].end ? i : segs.size() - 1;
+}
+
+// The attributes of the bytes [from, to), with offsets from `from`.
+PangoAttrList* attributesFor(const std::vector<Segment>& segs, int from, int to)
 {
     PangoAttrList* list = pango_attr_list_new();
     Spans<int> size(list, [](const int& v) { return pango_attr_size_new_absolute(v); });
@@ -144,17 +168,19 @@ PangoAttrList* attributesFor(const std::vector<Segment>& segs)
                                          guint16((rgb & 0xFF) * 257));
     });
     auto flag = [](const std::optional<bool>& v) { return v.value_or(false) ? std::optional<bool>(true) : std::nullopt; };
-    for (const auto& seg : segs) {
-        if (seg.begin == seg.end)
+    for (size_t i = from < to ? segmentAt(segs, from) : segs.size(); i < segs.size() && segs[i].begin < to; ++i) {
+        const Segment& seg = segs[i];
+        const int begin = std::max(seg.begin, from) - from, end = std::min(seg.end, to) - from;
+        if (begin >= end)
             continue;
         const TextFormat& f = seg.format;
-        size.add(toPango(std::max(1.0, f.size.value_or(kDefaultSize))), seg.begin, seg.end);
-        bold.add(flag(f.bold), seg.begin, seg.end);
-        italic.add(flag(f.italic), seg.begin, seg.end);
-        underline.add(flag(f.underline), seg.begin, seg.end);
+        size.add(toPango(std::max(1.0, f.size.value_or(kDefaultSize))), begin, end);
+        bold.add(flag(f.bold), begin, end);
+        italic.add(flag(f.italic), begin, end);
+        underline.add(flag(f.underline), begin, end);
         spacing.add(f.letterSpacing && *f.letterSpacing != 0 ? std::optional<int>(toPango(*f.letterSpacing)) : std::nullopt,
-                    seg.begin, seg.end);
-        color.add(f.color.value_or(0) & 0xFFFFFF, seg.begin, seg.end);
+                    begin, end);
+        color.add(f.color.value_or(0) & 0xFFFFFF, begin, end);
     }
     size.flush();
     bold.flush();
@@ -165,13 +191,7 @@ PangoAttrList* attributesFor(const std::vector<Segment>& segs)
     return list;
 }
 
-const TextFormat& formatAt(const std::vector<Segment>& segs, int byte)
-{
-    for (const auto& s : segs)
-        if (byte >= s.begin && byte < s.end)
-            return s.format;
-    return segs.back().format;
-}
+const TextFormat& formatAt(const std::vector<Segment>& segs, int byte) { return segs[segmentAt(segs, byte)].format; }
 
 double alignFactor(const TextFormat& f)
 {
@@ -191,6 +211,80 @@ bool isBreakAt(const std::string& s, int byte)
     return c == '\n' || c == '\r' || s.compare(size_t(byte), 3, "\xE2\x80\xA9") == 0;
 }
 
+// Bytes of the paragraph break at s[i] ("\n", "\r", "\r\n", U+2029), 0 when none.
+int breakLength(const std::string& s, size_t i)
+{
+    if (s[i] == '\n')
+        return 1;
+    if (s[i] == '\r')
+        return i + 1 < s.size() && s[i + 1] == '\n' ? 2 : 1;
+    return s.compare(i, 3, "\xE2\x80\xA9") == 0 ? 3 : 0;
+}
+
+// Pango's work per paragraph grows with the whole layout's length and attribute count, so a
+// long text is laid out in blocks of whole paragraphs, each its own layout, stacked. A block
+// keeps its last paragraph break and drops the empty line pango then adds.
+constexpr int kBlockBytes = 2048;
+
+struct Block {
+    int begin = 0, end = 0;   // Bytes of the text, the closing break included.
+};
+
+// Right-to-left letters and marks. Their lines' placement depends on the whole layout.
+bool hasRightToLeft(const std::string& text)
+{
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); p < end;) {
+        const gunichar c = g_utf8_get_char(p);
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+            (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B ||
+            c == 0x202E || c == 0x2067)
+            return true;
+        p = g_utf8_next_char(p);
+    }
+    return false;
+}
+
+// A block starts only where a layout of its own lays it out as the whole text does: at a
+// non-empty paragraph in the font the text starts with (pango sizes tabs and the ends of
+// empty lines by the font at the start of the layout), in a text that reads left to right.
+std::vector<Block> blocksOf(const std::string& text, const std::vector<Segment>& segs)
+{
+    std::vector<Block> out{{0, int(text.size())}};
+    if (int(text.size()) < 2 * kBlockBytes || hasRightToLeft(text))
+        return out;
+    const auto font = [&segs](int byte) {
+        const TextFormat& f = formatAt(segs, byte);
+        return std::tuple(toPango(std::max(1.0, f.size.value_or(kDefaultSize))), f.bold.value_or(false), f.italic.value_or(false));
+    };
+    const auto first = font(0);
+    for (size_t i = 0; i < text.size();) {
+        const int n = breakLength(text, i);
+        i += size_t(n ? n : 1);
+        const int start = int(i);
+        if (n && start < int(text.size()) && start - out.back().begin >= kBlockBytes && !breakLength(text, i) &&
+            font(start) == first) {
+            out.back().end = start;
+            out.push_back({start, int(text.size())});
+        }
+    }
+    return out;
+}
+
+// What drawing needs: the blocks' layouts and each laid-out line, in the order of Layout::lines.
+struct Native {
+    std::vector<PangoLayout*> layouts;
+    std::vector<PangoLayoutLine*> lines;
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native()
+    {
+        for (PangoLayout* pl : layouts)
+            g_object_unref(pl);
+    }
+};
+
 } // namespace
 
 std::shared_ptr<const Layout> layoutField(const TextField& field)
@@ -199,7 +293,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     //    and margins when wordWrap is set; explicit line breaks always break.
     // 2. Lines are then placed in field space: the 2-unit gutter, the left margin, and the
     //    alignment of the paragraph's first character inside the available width.
-    // 3. Character boxes come from one walk over the layout, shifted like their line.
+    // 3. Character boxes come from one walk over each block's layout, shifted like their line.
     auto out = std::make_shared<Layout>();
     std::string text = field.text();
     if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) {
@@ -214,47 +308,13 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     const std::vector<Segment> segs = segments(starts, base, field.runs());
     const TextFormat& first = segs.front().format;
 
-    PangoLayout* pl = pango_layout_new(sharedContext());
-    out->native = std::shared_ptr<void>(pl, [](void* p) { g_object_unref(p); });
-    // Each paragraph's base direction comes from its first strong character (LTR when it has
-    // none), so Arabic lines read right to left with their punctuation at the left end.
-    pango_layout_set_auto_dir(pl, TRUE);
-    pango_layout_set_text(pl, text.data(), int(text.size()));
-    PangoAttrList* attrs = attributesFor(segs);
-    pango_layout_set_attributes(pl, attrs);
-    pango_attr_list_unref(attrs);
-    pango_layout_set_spacing(pl, toPango(first.leading.value_or(0)));
+    const int spacing = toPango(first.leading.value_or(0));
     const double leftMargin = std::max(0.0, first.leftMargin.value_or(0));
     const double rightMargin = std::max(0.0, first.rightMargin.value_or(0));
     const double available = std::max(1.0, field.boxWidth() - 2 * kGutter - leftMargin - rightMargin);
-    if (field.wordWrap()) {
-        pango_layout_set_width(pl, toPango(available));
-        pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
-    }
 
-    std::vector<int> lineStarts;
-    std::vector<double> lineShift;   // Field-space x of the line's pango origin.
-    std::vector<double> lineOrigin;  // Where pango itself put the line (right-to-left lines
-                                     // are pushed right inside a wrapped layout).
-    PangoLayoutIter* it = pango_layout_get_iter(pl);
-    do {
-        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        const double width = units(logical.width);
-        const double shift = kGutter + leftMargin + std::max(0.0, available - width) * alignFactor(formatAt(segs, line->start_index));
-        LineMetrics m;
-        m.x = shift;
-        m.y = kGutter + units(logical.y);
-        m.width = width;
-        m.height = units(logical.height);
-        m.ascent = units(pango_layout_iter_get_baseline(it) - logical.y);
-        out->lines.push_back(m);
-        lineStarts.push_back(line->start_index);
-        lineShift.push_back(shift);
-        lineOrigin.push_back(units(logical.x));
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    auto native = std::make_shared<Native>();
+    out->native = native;
 
     // Byte offset to character index (a byte inside a character maps to that character).
     std::vector<int> byteToChar(text.size() + 1, 0);
@@ -262,34 +322,83 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
         for (int b = starts[size_t(c)]; b < starts[size_t(c) + 1]; ++b)
             byteToChar[size_t(b)] = c;
     byteToChar[text.size()] = chars;
-    for (size_t i = 0; i < out->lines.size(); ++i) {
-        const int begin = lineStarts[i];
-        const int end = i + 1 < lineStarts.size() ? lineStarts[i + 1] : int(text.size());
-        out->lines[i].beginChar = byteToChar[size_t(begin)];
-        out->lines[i].length = byteToChar[size_t(end)] - out->lines[i].beginChar;
-    }
 
+    std::vector<int> lineStarts;     // Bytes of the text.
+    std::vector<double> lineShift;   // Field-space x of the line's pango origin.
+    std::vector<double> lineOrigin;  // Where pango itself put the line (right-to-left lines
+                                     // are pushed right inside a wrapped layout).
     out->charBoxes.assign(size_t(chars), Rectangle{});
     std::vector<bool> seen(size_t(chars), false);
-    if (chars > 0) {
-        GSList* lines = pango_layout_get_lines_readonly(pl);
-        size_t lineIndex = 0;
-        GSList* lineNode = lines;
+    const std::vector<Block> blocks = blocksOf(text, segs);
+    int top = 0;   // Pango units: where the block's first line goes.
+    for (size_t blockIndex = 0; blockIndex < blocks.size(); ++blockIndex) {
+        const Block& block = blocks[blockIndex];
+        const bool last = blockIndex + 1 == blocks.size();
+        const int length = block.end - block.begin;
+        PangoLayout* pl = pango_layout_new(sharedContext());
+        native->layouts.push_back(pl);
+        // Each paragraph's base direction comes from its first strong character (LTR when it has
+        // none), so Arabic lines read right to left with their punctuation at the left end.
+        pango_layout_set_auto_dir(pl, TRUE);
+        pango_layout_set_text(pl, text.data() + block.begin, length);
+        PangoAttrList* attrs = attributesFor(segs, block.begin, block.end);
+        pango_layout_set_attributes(pl, attrs);
+        pango_attr_list_unref(attrs);
+        pango_layout_set_spacing(pl, spacing);
+        if (field.wordWrap()) {
+            pango_layout_set_width(pl, toPango(available));
+            pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
+        }
+
+        const size_t firstLine = out->lines.size();
+        const int blockTop = top;
+        int bottom = top;
+        PangoLayoutIter* it = pango_layout_get_iter(pl);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            if (!last && line->start_index >= length)
+                break;   // The empty line after the block's closing break.
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            const double width = units(logical.width);
+            const int start = block.begin + line->start_index;
+            const double shift = kGutter + leftMargin + std::max(0.0, available - width) * alignFactor(formatAt(segs, start));
+            LineMetrics m;
+            m.x = shift;
+            m.y = kGutter + units(top + logical.y);
+            m.width = width;
+            m.height = units(logical.height);
+            m.ascent = units(pango_layout_iter_get_baseline(it) - logical.y);
+            out->lines.push_back(m);
+            native->lines.push_back(line);
+            lineStarts.push_back(start);
+            lineShift.push_back(shift);
+            lineOrigin.push_back(units(logical.x));
+            bottom = top + logical.y + logical.height;
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+        top = bottom + spacing;   // As pango spaces the lines of one layout.
+
+        if (length == 0)
+            continue;
+        size_t lineIndex = firstLine;
+        PangoLayoutLine* current = nullptr;
         it = pango_layout_get_iter(pl);
         do {
             PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-            while (lineNode && lineNode->data != line) {
-                lineNode = lineNode->next;
-                ++lineIndex;
+            if (line != current) {
+                if (current)
+                    ++lineIndex;
+                current = line;
             }
             const int index = pango_layout_iter_get_index(it);
-            if (index < 0 || size_t(index) >= text.size())
+            if (index < 0 || index >= length)
                 continue;
             // The end of a line is visited as a position too: it is a character only when a
             // line break sits there.
-            if (!pango_layout_iter_get_run_readonly(it) && !isBreakAt(text, index))
+            if (!pango_layout_iter_get_run_readonly(it) && !isBreakAt(text, block.begin + index))
                 continue;
-            const int c = byteToChar[size_t(index)];
+            const int c = byteToChar[size_t(block.begin + index)];
             if (seen[size_t(c)])
                 continue;
             PangoRectangle r;
@@ -297,18 +406,24 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
             const double shift = lineIndex < lineShift.size() ? lineShift[lineIndex] - lineOrigin[lineIndex] : kGutter;
             // Right-to-left glyphs report a negative width.
             const double x0 = units(std::min(r.x, r.x + r.width)), w = units(std::abs(r.width));
-            out->charBoxes[size_t(c)] = {shift + x0, kGutter + units(r.y), w, units(r.height)};
+            out->charBoxes[size_t(c)] = {shift + x0, kGutter + units(blockTop + r.y), w, units(r.height)};
             seen[size_t(c)] = true;
         } while (pango_layout_iter_next_char(it));
         pango_layout_iter_free(it);
-        // Characters never visited (the second byte pair of "\r\n") sit where the one before ends.
-        for (size_t c = 0; c < size_t(chars); ++c)
-            if (!seen[c] && c > 0) {
-                const Rectangle& prev = out->charBoxes[c - 1];
-                out->charBoxes[c] = {prev.right(), prev.y, 0, prev.height};
-            }
     }
+    // Characters never visited (the second byte pair of "\r\n") sit where the one before ends.
+    for (size_t c = 1; c < size_t(chars); ++c)
+        if (!seen[c]) {
+            const Rectangle& prev = out->charBoxes[c - 1];
+            out->charBoxes[c] = {prev.right(), prev.y, 0, prev.height};
+        }
 
+    for (size_t i = 0; i < out->lines.size(); ++i) {
+        const int begin = lineStarts[i];
+        const int end = i + 1 < lineStarts.size() ? lineStarts[i + 1] : int(text.size());
+        out->lines[i].beginChar = byteToChar[size_t(begin)];
+        out->lines[i].length = byteToChar[size_t(end)] - out->lines[i].beginChar;
+    }
     for (const auto& l : out->lines)
         out->textWidth = std::max(out->textWidth, l.width);
     if (chars > 0 && !out->lines.empty())
@@ -318,20 +433,20 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
 
 void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTransform, double scrollY, TextPaint paint)
 {
-    auto* pl = static_cast<PangoLayout*>(layout.native.get());
-    if (!pl)
+    auto* native = static_cast<const Native*>(layout.native.get());
+    if (!native)
         return;
     double clipX0, clipY0, clipX1, clipY1;
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
-    size_t index = 0;
-    for (GSList* node = pango_layout_get_lines_readonly(pl); node && index < layout.lines.size(); node = node->next, ++index) {
+    const size_t count = std::min(native->lines.size(), layout.lines.size());
+    for (size_t index = 0; index < count; ++index) {
         const LineMetrics& m = layout.lines[index];
         const double top = m.y - scrollY;
         if (top > clipY1 || top + m.height < clipY0)
             continue;
         const double baseline = top + m.ascent;
         double x = m.x;
-        auto* line = static_cast<PangoLayoutLine*>(node->data);
+        PangoLayoutLine* line = native->lines[index];
         for (GSList* runNode = line->runs; runNode; runNode = runNode->next) {
             auto* run = static_cast<PangoGlyphItem*>(runNode->data);
             const double width = units(pango_glyph_string_get_width(run->glyphs));

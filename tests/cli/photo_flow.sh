@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The photo mode played through headless: the shell's road to the mode panel, mode 4, every
-# scripted stop of the stages, the win popups, Show, two pictures saved and Replay. A second
-# run leaves by the exit panel while the frying waits and starts the mode again.
+# scripted stop of the stages, the win popups, Show, two pictures saved and Replay; the same
+# stopped after the first picture, to read the eaten meal. Another run leaves by the exit
+# panel while the frying waits and starts the mode again; the last one has simulated ads.
 set -u
 bin="$1"
 work="$(mktemp -d)"
@@ -15,9 +16,15 @@ drag() { add "{\"drag\": {\"from\": \"$S.$1\", \"to\": \"$S.${2:-hit}\"}}"; }
 swipe() { add "{\"move\": \"$S.aa\"}"; add "{\"move\": \"$S.hit\"}"; }
 rub() { add "{\"drag\": {\"from\": \"$S.mca.aa\", \"to\": \"$S.mca.aa\", \"frames\": 29}}"; }
 next() { add '{"until": {"path": "root.gameMc2.main.win.nextBtn", "label": ""}, "max": 60}'; add '{"tap": "root.gameMc2.main.win.nextBtn"}'; }
+ads=no
+close_ad() {   # close_ad WAIT: with simulated ads, the interstitial shown now is closed
+  [ "$ads" = yes ] || return 0
+  add "{\"wait\": $1}"; add '{"tap": "adPlaceholder.close"}'; add '{"wait": 60}'
+}
 road() {
   add '{"until": {"path": "root", "label": "page1"}, "max": 600}'
   add '{"tap": "root.btnPlay"}'
+  close_ad 150
   add '{"wait": 10}'
   add '{"tap": "root.skipBtn"}'
   add '{"tap": "root.char1"}'
@@ -72,21 +79,88 @@ done
 at 487; drag bing
 at 498; next
 }
-road
-prep
-cut
-fry
-# The stages still to come stand in with one tap each.
-for n in 1 2 3; do at 1; tap aa; next; done
+# The fillings: two drags into the pan, two rubs of 15 moves, two swipes onto the plate.
+fill() {
+for half in "1 mc1 13 15" "26 mc7 38 40"; do
+  set -- $half
+  at $1; drag "$2"
+  at $3; add "{\"drag\": {\"from\": \"$S.mca.aa\", \"to\": \"$S.mca.aa\", \"frames\": 15}}"
+  at $4; swipe
+done
+at 50; next
+}
+
+
+# Assembling the burgers.
+build() {
+for o in 0 100; do
+  if [ $o -eq 0 ]; then at 1; drag aa; else at 101; drag ab; fi
+  for k in 1 2 3 4 5 6 7; do at $((k * 10 + 1 + o)); drag "a$k"; done
+  at $((91 + o)); rub
+done
+at 199; next
+}
+
+
+# The drinks.
+drinks() {
+at 5; drag List.mc.a2
+at 11; rub
+at 16; tap List.btn2; drag List.mc.a5
+at 22; rub
+at 23; next
+}
+
+
+# The decoration: item 5 of category 1, item 2 of category 2; then the meal is eaten and the
+# first picture saved.
+D="root.gameMc2.main.stepMC2"
+meal() {
 add '{"until": {"path": "root.gameMc2.main", "frame": 7}, "max": 60}'
 add '{"wait": 61}'
-# The decoration: item 5 of category 1, item 2 of category 2; then the meal is eaten.
-D="root.gameMc2.main.stepMC2"
 for t in List1.a5 btn1 List1.a2; do add "{\"tap\": \"$D.$t\"}"; done
 add '{"tap": "root.gameMc2.main.showBtn"}'
 for t in btn0 b1 b2 LV0; do add "{\"tap\": \"$D.$t\"}"; done
 add '{"wait": 40}'
 add '{"tap": "root.gameMc2.main.btnSave"}'
+}
+whole() { road; prep; cut; fry; fill; build; drinks; meal; }
+
+# Stopped after the first picture: the meal as eaten.
+whole
+write "$work/saved.json"
+"$bin" --headless --input "$work/saved.json" --data-dir "$work/data0" --dump-tree "$work/saved.txt" 2>"$work/log0"
+code=$?
+[ "$code" -eq 0 ] || { echo "saved run: expected exit 0, got $code"; tail -n 30 "$work/log0"; exit 1; }
+python3 - "$work/saved.txt" <<'PY' || exit 1
+import re, sys
+lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+def indent(s): return len(s) - len(s.lstrip(" "))
+def kids(i):
+    out, d = {}, None
+    for j in range(i + 1, len(lines)):
+        k = indent(lines[j])
+        if k <= indent(lines[i]): break
+        d = k if d is None else d
+        if k == d: out.setdefault(lines[j].split()[0], j)
+    return out
+def frame(j): return re.search(r"frame=(\d+)/", lines[j]).group(1)
+top = [i for i, s in enumerate(lines) if s.split()[:1] == ["stepMC2"]]
+assert top, "no stepMC2 in the dump"
+i = top[0]
+assert "frame=2/2" in lines[i], lines[i]
+c = kids(i)
+want = {"b1": ("2", True), "b2": ("3", True), "y1": ("2", False), "y2": ("5", False), "LV0": ("5", False), "LV1": ("2", False)}
+for name, (f, hidden) in want.items():
+    assert name in c, f"stepMC2 has no {name}"
+    s = lines[c[name]]
+    assert frame(c[name]) == f, f"{name}: {s.strip()}"
+    assert ("visible=0" in s) == hidden, f"{name}: {s.strip()}"
+inner = kids(c["LV0"])
+assert "mc" in inner and frame(inner["mc"]) == "2", "LV0's mc: " + (lines[inner["mc"]].strip() if "mc" in inner else "none")
+PY
+
+whole
 add '{"wait": 2}'
 add '{"tap": "root.gameMc2.main.btnSave"}'
 add '{"tap": "root.gameMc2.main.btnReplay"}'
@@ -153,4 +227,39 @@ write "$work/exit.json"
 code=$?
 [ "$code" -eq 0 ] || { echo "exit run: expected exit 0, got $code"; tail -n 30 "$work/log2"; exit 1; }
 grep -q 'main 元件202_1037 frame=1/8' "$work/tree2.txt" || { echo "the second visit is not on frame 1:"; grep -n 'main ' "$work/tree2.txt"; exit 1; }
+
+# Simulated ads: each interstitial closed; on page 2 the locker's rewarded ad watched to its
+# end unlocks that category: the page keeps no locker and the store holds icon_lock42 = 1.
+ads=yes
+road; prep; cut; fry; fill; build; drinks
+add '{"until": {"path": "root.gameMc2.main", "frame": 7}, "max": 60}'
+close_ad 150
+add '{"wait": 61}'
+add "{\"tap\": \"$D.List1.a5\"}"
+add "{\"tap\": \"$D.btn1\"}"
+add "{\"tap\": \"$D.List1.locker\"}"; add '{"wait": 30}'
+add '{"tap": "adPlaceholder.close"}'; add '{"wait": 60}'
+add "{\"tap\": \"$D.List1.a2\"}"; add '{"wait": 5}'
+write "$work/ads-input.json"
+echo '{"plugins": {"ads": {"simulate": true}}, "build": {"ads": {"androidRewardId": "photo-reward"}}}' >"$work/ads.json"
+"$bin" --headless --input "$work/ads-input.json" --data-dir "$work/data3" --settings "$work/ads.json" \
+  --dump-tree "$work/tree3.txt" 2>"$work/log3"
+code=$?
+[ "$code" -eq 0 ] || { echo "ads run: expected exit 0, got $code"; grep -v '^ ' "$work/log3" | grep -v percentage | tail -n 20; exit 1; }
+python3 - "$work/tree3.txt" <<'PY' || exit 1
+import sys
+lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+i = next(i for i, s in enumerate(lines) if s.split()[:1] == ["List1"])
+assert "frame=2/" in lines[i], "the palette is not on page 2: " + lines[i].strip()
+depth = len(lines[i]) - len(lines[i].lstrip())
+for s in lines[i + 1:]:
+    if len(s) - len(s.lstrip()) <= depth:
+        break
+    assert s.split()[:1] != ["locker"], "page 2 still has a locker"
+PY
+store="$work/data3/stores/Qelto-Buns-Android-Game.json"
+for n in 1 2 3 4 5 6; do
+  want=0; [ $n -eq 2 ] && want=1
+  grep -q "\"icon_lock4$n\": *$want" "$store" || { echo "ads run: icon_lock4$n is not $want:"; cat "$store"; exit 1; }
+done
 exit 0

@@ -366,7 +366,6 @@ sym("PhotoZone", 1, [child("art", shape=[circle(0, 0, 46, "#FFFFFF", "#F6C667", 
 sym("PhotoEggFollower", 1, [child("art", shape=egg())])
 sym("PhotoOilDrop", 1, [child("art", shape=oil_drop())])
 sym("PhotoKnife", 1, [child("art", shape=knife())])
-sym("PhotoTapStar", 1, [child("art", shape=star(54))])
 sym("PhotoBasket", 1, [child("art", shape=[rect(-120, -40, 240, 90, "#C98B4B", corner=20, line="#8A5A2A", lw=4),
                                            rect(-120, -40, 240, 14, "#E0A86A", corner=6)])])
 
@@ -395,14 +394,6 @@ sym("copiebase_button_background3copy2_1102", 1, [
     child("exitBtn", symbol="PhotoExitBtn", x=60, y=60),
 ])
 sym("PhotoSaveBtn", 1, [child("art", shape=camera())])
-
-# Placeholder stages 4 to 8 (the cooking beyond the frying).
-def standin(cls, art, with_aa=True):
-    kids = [child("art", shape=art)]
-    if with_aa:
-        kids.append(child("aa", symbol="PhotoTapStar", x=640, y=560))
-    sym(cls, 1, kids)
-
 
 sym("元件202_1037", 8, [
     child("kitchen", shape=KITCHEN),
@@ -440,14 +431,28 @@ import gen_photo_stages  # noqa: E402  (the stage timelines, which use the helpe
 
 gen_photo_stages.build(globals())
 
-standin("元件16copy_1161", [rect(380, 330, 520, 160, "#FFFFFF", corner=40, line="#C8702A", lw=5)])
-standin("元件17copy2_1181", [rect(380, 330, 520, 160, "#FFFFFF", corner=40, line="#C8702A", lw=5)])
-standin("元件19copy_1213", [rect(380, 330, 520, 160, "#FFFFFF", corner=40, line="#C8702A", lw=5)])
 
-text = "// The photo mode: mode object, stage container, stage timelines and their small clips.\n"
-text += "// Written by tools/photo/gen_photo.py; edit the generator, not this file.\n"
-text += "{\n  \"symbols\": [\n"
-text += ",\n".join("    " + json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols)
-text += "\n  ]\n}\n"
-OUT.write_text(text, encoding="utf-8")
-print(f"wrote {OUT.relative_to(ROOT)}: {len(symbols)} symbols")
+
+def write(out, what, syms):
+    text = "// " + what + "\n"
+    text += "// Written by tools/photo/gen_photo.py; edit the generator, not this file.\n"
+    text += "{\n  \"symbols\": [\n"
+    text += ",\n".join("    " + json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in syms)
+    text += "\n  ]\n}\n"
+    out.write_text(text, encoding="utf-8")
+    print(f"wrote {out.relative_to(ROOT)}: {len(syms)} symbols")
+
+
+write(OUT, "The photo mode: mode object, stage container, stage timelines and their small clips.", symbols)
+
+# Stages 4 to 6, each in a library file of its own; they use the helpers and clips above.
+import gen_photo_fill  # noqa: E402
+import gen_photo_build  # noqa: E402
+import gen_photo_drinks  # noqa: E402
+
+for module, name, what in ((gen_photo_fill, "photo_fill.json", "The photo mode's fillings stage."),
+                           (gen_photo_build, "photo_build.json", "The photo mode's assembling stage."),
+                           (gen_photo_drinks, "photo_drinks.json", "The photo mode's drinks stage.")):
+    symbols = []
+    module.build(globals())
+    write(OUT.parent / name, what, symbols)

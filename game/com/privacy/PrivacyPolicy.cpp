@@ -39,6 +39,20 @@ int characterCount(const std::string& s)
     return n;
 }
 
+// Links bold and orange.
+const std::shared_ptr<rt::StyleSheet>& linkSheet()
+{
+    static const auto* sheet = new std::shared_ptr<rt::StyleSheet>([] {
+        auto s = std::make_shared<rt::StyleSheet>();
+        rt::TextFormat link;
+        link.bold = true;
+        link.color = 0xFF9715;
+        s->styles["a"] = link;
+        return s;
+    }());
+    return *sheet;
+}
+
 std::string errorText(rt::Event& e)
 {
     auto* error = dynamic_cast<rt::ErrorEvent*>(&e);
@@ -463,12 +477,9 @@ void PrivacyPolicy::fillText(const std::optional<std::string>& text, bool downlo
     placeKnob();
     field->setHeight(15000);
     std::string html = downloaded ? cleanPage(*text) : *text;
-    auto sheet = std::make_shared<rt::StyleSheet>();
-    rt::TextFormat link;
-    link.bold = true;
-    link.color = 0xFF9715;
-    sheet->styles["a"] = link;
-    field->setStyleSheet(sheet);
+    // Set once: a new sheet would lay the field's previous text out again.
+    if (field->styleSheet() != linkSheet().get())
+        field->setStyleSheet(linkSheet());
     field->setHtmlText(std::move(html));
     writeTextFile(rt::FileRoot::AppStorage, kitPath(kCacheFile), field->htmlText());
     const double height = field->textHeight() + 100;

@@ -33,15 +33,6 @@ int slot(int i)
     return i >= 0 && i < int(list.size()) ? list[std::size_t(i)] : 1;
 }
 
-void quiet(rt::DisplayObject* object)
-{
-    if (!object)
-        return;
-    object->setMouseEnabled(false);
-    if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(object))
-        holder->setMouseChildren(false);
-}
-
 } // namespace
 
 EatingStage::~EatingStage()

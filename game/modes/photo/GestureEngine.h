@@ -78,6 +78,8 @@ public:
     void setTipShadow(const std::string& name, bool shown);
     void distory();
 
+    // The chef clip "charMc" or the feedback clip "fb" the engine drives.
+    rt::MovieClip* face(const char* name) const;
     // Face neutral; feedback "none"; a random praise.
     void faceNeutral();
     void feedbackNone();
@@ -103,7 +105,6 @@ private:
     template <typename F>
     auto bound(F fn);
     rt::MovieClip* child(const std::string& name) const;
-    rt::MovieClip* face(const char* name) const;
     void ond2(rt::DisplayObject& item);
     void onE();
     void onHitFunction(double stageX, double stageY);

@@ -52,7 +52,7 @@ void PhotoStage::showKind(const char* path, int kind)
 
 void PhotoStage::setUpChef()
 {
-    if (auto* chef = childAs<rt::MovieClip>("charMc"))
+    if (auto* chef = m_engine->face("charMc"))
         chef->gotoAndStop(com::drelm::webgame::data::DataVo::charSelect);
     m_engine->feedbackNone();
     m_engine->faceNeutral();

@@ -31,7 +31,7 @@ public:
     void finish();
     // Shows a kind (1 to 3) on a clip found by a dotted path below this one.
     void showKind(const char* path, int kind);
-    // The chef clip at the chosen chef, the feedback at "none", the face neutral.
+    // The chef clip the engine drives at the chosen chef, the feedback at "none", the face neutral.
     void setUpChef();
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/modes/photo/PhotoSupport.h"
 
 #include "game/com/drelm/webgame/common/MusicController.h"
+#include "game/com/drelm/webgame/gameHelp/ShakeHelp.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/MovieClip.h"
 
@@ -24,6 +25,15 @@ void playSoundOnce(std::string_view name) { MusicController::getInstance().play(
 
 void stopSound(std::string_view name) { MusicController::getInstance().stop(name); }
 
+void quiet(rt::DisplayObject* object)
+{
+    if (!object)
+        return;
+    object->setMouseEnabled(false);
+    if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(object))
+        holder->setMouseChildren(false);
+}
+
 int praiseFrame(double r) { return std::clamp(1 + int(std::floor(r * 5)), 1, 5); }
 
 void showPraise(rt::MovieClip* fb)
@@ -32,56 +42,7 @@ void showPraise(rt::MovieClip* fb)
         fb->gotoAndStop(praiseFrame(rt::random()));
 }
 
-#if __has_include("game/com/drelm/webgame/gameHelp/ShakeHelp.h")
-} // namespace photo
-#include "game/com/drelm/webgame/gameHelp/ShakeHelp.h"
-namespace photo {
 using com::drelm::webgame::gameHelp::ShakeHelp;
-#else
-} // namespace photo
-#include "runtime/display/DisplayObject.h"
-#include <numbers>
-namespace photo {
-namespace {
-// Until the framework's swing lands: the same motion, one clip at a time.
-class ShakeHelp {
-public:
-    static ShakeHelp& getInstance()
-    {
-        static auto* one = new ShakeHelp;
-        return *one;
-    }
-    void setShakeData(rt::DisplayObject& mc)
-    {
-        if (auto old = m_mc.lock())
-            old->setRotation(0);
-        m_mc = mc.weakAs<rt::DisplayObject>();
-        m_lagX = mc.x();
-        m_frame = mc.listen(rt::Event::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
-    }
-    void stop()
-    {
-        m_frame.reset();
-        m_mc.reset();
-    }
-    rt::DisplayObject* sprite() const { return m_mc.lock().get(); }
-
-private:
-    void onFrame()
-    {
-        auto mc = m_mc.lock();
-        if (!mc || !mc->stage())
-            return;
-        m_speed = (mc->x() - m_lagX) * 0.8 + m_speed * 0.4;
-        m_lagX += m_speed;
-        mc->setRotation(270 + std::atan2(35, -m_speed) * 180 / std::numbers::pi);
-    }
-    std::weak_ptr<rt::DisplayObject> m_mc;
-    double m_lagX = 0, m_speed = 0;
-    rt::ListenerHandle m_frame;
-};
-} // namespace
-#endif
 
 void swingFollow(rt::DisplayObject& clip) { ShakeHelp::getInstance().setShakeData(clip); }
 

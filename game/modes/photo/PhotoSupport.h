@@ -23,6 +23,9 @@ int praiseFrame(double r);
 // Shows a random praise on the feedback clip (nothing for null).
 void showPraise(rt::MovieClip* fb);
 
+// Takes no pointer events, itself or through its children (nothing for null).
+void quiet(rt::DisplayObject* object);
+
 // The follower's swing: one clip at a time follows the pointer tilted by its speed.
 void swingFollow(rt::DisplayObject& clip);
 // Ends the swing; the clip keeps its tilt.

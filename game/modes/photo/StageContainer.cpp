@@ -6,6 +6,7 @@
 #include "game/com/ombrix/OmbRix.h"
 #include "game/modes/photo/PhotoStage.h"
 #include "game/modes/photo/PhotoSupport.h"
+#include "game/services/AdIdiom.h"
 #include "game/services/AdMobAsV3.h"
 #include "game/shell/Main.h"
 #include "game/shell/ToolMain.h"
@@ -130,27 +131,9 @@ void StageContainer::btnS() { playSoundOnce("Do"); }
 
 void StageContainer::frame7()
 {
-    auto* root = shell::rootMain(this);
-    auto adMob = root ? root->adMob() : nullptr;
-    if (adMob && adMob->isSupported()) {
-        root->activateSound(false);
-        root->setProp("preloaderActive", 1);
-        auto done = bound([](StageContainer& self, rt::Event&) { self.endInterstitial(); });
-        m_adDismissed = adMob->listen(services::AdMobAsV3::SCREEN_DISMISSED, done);
-        m_adFailed = adMob->listen(services::AdMobAsV3::FAILED_LOAD, done);
-        adMob->showInterstitialAd(true);
-    }
+    if (auto* root = shell::rootMain(this))
+        services::runAdIdiom(*root, services::AdKind::Interstitial, {this, "StageContainer.frame7"}, {});
     init("stepMC2", "showBtn", "btnReset", "btnMore");
-}
-
-void StageContainer::endInterstitial()
-{
-    m_adDismissed.reset();
-    m_adFailed.reset();
-    if (auto* root = shell::rootMain(this)) {
-        root->setProp("preloaderActive", 0);
-        root->activateSound(true);
-    }
 }
 
 void StageContainer::init(const std::string& stageName, const std::string& showName, const std::string& resetName,

@@ -49,7 +49,6 @@ private:
     void frame8();
     void onWinPress(rt::Event& e);
     void showStep();
-    void endInterstitial();
     void moreGamesOn(const char* name);
     void btnS();
     template <typename F>
@@ -59,7 +58,6 @@ private:
     rt::ListenerHandle m_more;
     rt::ListenerHandle m_nextOver, m_nextClick, m_resetOver, m_resetClick;
     rt::ListenerHandle m_final[6];
-    rt::ListenerHandle m_adDismissed, m_adFailed;
     std::uint32_t m_showDelay = 0;
 };
 

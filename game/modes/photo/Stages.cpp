@@ -209,47 +209,4 @@ void FryingStage::scripts()
 }
 RT_REGISTER_CLASS(FryingStage, "元件15copy2_1125");
 
-// --- Stand-ins for the later stages ---
-
-namespace {
-
-// Frames 4 to 6: a tap on `aa` ends the stage.
-class TapStandIn : public PhotoStage {
-protected:
-    EngineOptions engineOptions() const override
-    {
-        EngineOptions o;
-        o.cleanupSounds = sharedCleanupSounds();
-        return o;
-    }
-    void scripts() override
-    {
-        at(1, [](PhotoStage& s) { static_cast<TapStandIn&>(s).arm(); });
-    }
-
-private:
-    void arm()
-    {
-        stop();
-        if (auto* aa = getChildByName("aa"))
-            m_tap = aa->listen(rt::MouseEvent::MOUSE_DOWN, [weak = weakAs<TapStandIn>()](rt::Event&) {
-                if (auto self = weak.lock()) {
-                    self->m_tap.reset();
-                    self->finish();
-                }
-            });
-    }
-    rt::ListenerHandle m_tap;
-};
-
-} // namespace
-
-RT_REGISTER_CLASS(TapStandIn, "元件16copy_1161");
-static const bool s_standIns = [] {
-    auto& registry = rt::ClassRegistry::instance();
-    for (const char* name : {"元件17copy2_1181", "元件19copy_1213"})
-        registry.add(name, [] { return rt::make<TapStandIn>(); });
-    return true;
-}();
-
 } // namespace photo

@@ -9,6 +9,9 @@
 #include "runtime/testing/TestServer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -55,8 +58,17 @@ TEST(ShellConsent, PopupsFromTheServerThenTheGameAndASecondLaunchAsksNothing)
     server.route("GET", "/consent.php", {.body = kScript});
     server.route("GET", "/privacy.mobile.html", {.body = page(), .contentType = "text/html"});
     nlohmann::json stored;
+    // Both launches on one data folder.
+    const auto dir = std::filesystem::temp_directory_path() / ("qb-consent-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    struct Remove {
+        std::filesystem::path dir;
+        ~Remove() { std::filesystem::remove_all(dir); }
+    } remove{dir};
+    auto options = withServer(server);
+    options.dataDir = dir;
     {
-        Shell s(withServer(server));
+        Shell s(options);
         ASSERT_TRUE(s.harness.stepUntil([&] { return s.harness.find("root.ctrlEU.curPopUp.btn_ok") != nullptr; }, 60));
         auto* bar = s.harness.find("root.bar_content");
         ASSERT_NE(bar, nullptr);
@@ -110,8 +122,8 @@ TEST(ShellConsent, PopupsFromTheServerThenTheGameAndASecondLaunchAsksNothing)
     }
     const auto before = server.requestCount();
     {
-        Shell s(withServer(server));
-        rt::services().stores->getLocal("vumEU")->data() = stored;
+        Shell s(options);
+        EXPECT_EQ(rt::services().stores->getLocal("vumEU")->data(), stored) << "read back from the folder";
         ASSERT_TRUE(s.harness.stepUntil([&] { return s.bootInit(); }, 30));
         EXPECT_EQ(s.harness.find("root.ctrlEU.curPopUp.btn_ok"), nullptr);
         s.harness.step(3);

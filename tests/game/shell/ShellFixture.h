@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ struct ShellOptions {
     bool adsSupported = false;
     std::optional<std::string> cpuArchitecture;
     nlohmann::json settings = nlohmann::json::object();   // Merged over the defaults.
+    std::optional<std::filesystem::path> dataDir;          // Kept: a later shell on it is a second launch.
 };
 
 inline rt::testing::HarnessOptions harnessOptions(const ShellOptions& o)
@@ -55,6 +57,7 @@ inline rt::testing::HarnessOptions harnessOptions(const ShellOptions& o)
     if (o.cpuArchitecture)
         h.settings.set("device.cpuArchitecture", *o.cpuArchitecture);
     h.settings.merge(o.settings);
+    h.dataDir = o.dataDir;
     return h;
 }
 

@@ -6,7 +6,11 @@
 #include "runtime/display/Events.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/storage/LocalStore.h"
+#include "runtime/storage/StoreManager.h"
 #include "runtime/testing/Harness.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +242,29 @@ TEST(Harness, OwnsAFreshDataDirAndCapturesTheLog)
         EXPECT_THROW(h.createRoot("NoSuchClass"), HarnessError);
     }
     EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST(Harness, AGivenDataDirIsKeptAndASecondHarnessReadsItsStores)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("qb-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        auto o = HarnessOptions::withoutLibrary();
+        o.dataDir = dir / "nested";
+        Harness h{std::move(o)};
+        EXPECT_EQ(h.player().dataDir(), dir / "nested");
+        auto store = services().stores->getLocal("kept");
+        store->data()["n"] = 7;
+        ASSERT_TRUE(services().stores->flushAll());
+    }
+    ASSERT_TRUE(std::filesystem::is_directory(dir / "nested"));
+    {
+        auto o = HarnessOptions::withoutLibrary();
+        o.dataDir = dir / "nested";
+        Harness h{std::move(o)};
+        EXPECT_EQ(services().stores->getLocal("kept")->data()["n"], 7);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

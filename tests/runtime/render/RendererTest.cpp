@@ -7,6 +7,7 @@
 #include "runtime/image/Codec.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Screenshot.h"
+#include "runtime/text/TextLayout.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -276,6 +277,54 @@ int maxDifference(const Pixels& a, const Pixels& b)
         for (int shift : {24, 16, 8, 0})
             most = std::max(most, std::abs(int((a.argb[i] >> shift) & 0xFF) - int((b.argb[i] >> shift) & 0xFF)));
     return most;
+}
+
+// A long text draws its later paragraphs, coloured links included, as a field holding only
+// that paragraph draws it at the same place.
+TEST(RenderText, LaterParagraphsOfALongTextDrawAsAlone)
+{
+    auto sheet = std::make_shared<StyleSheet>();
+    sheet->styles["a"].color = 0xFF9715;
+    const auto paragraph = [](int i) {
+        return "<b>Part " + std::to_string(i) + "</b> of a long text, <a href='x'>linked</a> and wrapped in its box";
+    };
+    const auto field = [&](const std::string& html) {
+        auto f = make<TextField>();
+        f->setMultiline(true);
+        f->setWordWrap(true);
+        f->setBoxSize(200, 15000);
+        f->setStyleSheet(sheet);
+        f->setHtmlText(html);
+        return f;
+    };
+    std::string html;
+    for (int i = 0; i < 100; ++i)
+        html += paragraph(i) + "\n\n";
+    auto whole = field(html);
+    ASSERT_GT(whole->text().size(), 5000u);
+    const int shown = 90;
+    int line = 0;
+    while (line < whole->numLines() && whole->getLineText(line).rfind("Part " + std::to_string(shown) + " ", 0) != 0)
+        ++line;
+    ASSERT_LT(line, whole->numLines());
+    auto alone = field(paragraph(shown));
+    const double top = 10 - alone->layout().lines.front().y;
+    alone->setY(top);
+    whole->setY(top - (whole->layout().lines[size_t(line)].y - alone->layout().lines.front().y));
+
+    Renderer renderer;
+    Pixels expected, actual;
+    auto stage = make<Stage>(200, int(10 + alone->textHeight()));   // Down to the paragraph's end.
+    stage->addChild(alone);
+    ASSERT_TRUE(renderer.render(*stage, expected));
+    stage->removeChildren();
+    stage->addChild(whole);
+    ASSERT_TRUE(renderer.render(*stage, actual));
+    EXPECT_LE(maxDifference(actual, expected), 2);
+    bool orange = false;
+    for (std::uint32_t v : actual.argb)
+        orange = orange || ((v >> 16 & 0xFF) > 0xE0 && (v >> 8 & 0xFF) > 0x70 && (v >> 8 & 0xFF) < 0xB0 && (v & 0xFF) < 0x40);
+    EXPECT_TRUE(orange) << "the link shows in its colour";
 }
 
 std::shared_ptr<Shape> outlined(int kind, double x, double y, double rotation)

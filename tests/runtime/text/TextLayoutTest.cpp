@@ -253,3 +253,156 @@ TEST(HtmlText, FieldShowsTheParsedText)
 }
 
 } // namespace
+
+namespace {
+
+// A long rich page: bold headings at the start of paragraphs, links, empty paragraphs, a
+// bigger paragraph, a tab and Windows line ends.
+std::vector<std::string> pageParagraphs()
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < 120; ++i) {
+        std::string p = "<b>Section " + std::to_string(i) + "</b> We keep &amp; use some data to run the game";
+        if (i % 7 == 3)
+            p += ", and more words here so that this paragraph wraps onto another line of the box";
+        if (i % 11 == 5)
+            p += "\tafter a tab";
+        if (i % 13 == 8)
+            p += " <font size=\"22\">in a bigger size</font>";
+        out.push_back(p + "; <a href=\"https://x.test/" + std::to_string(i) + "\">more</a>.");
+    }
+    return out;
+}
+
+std::shared_ptr<TextField> htmlField(const std::string& html, double width)
+{
+    auto sheet = std::make_shared<StyleSheet>();
+    sheet->styles["a"].bold = true;
+    sheet->styles["a"].color = 0xFF9715;
+    auto f = make<TextField>();
+    f->setMultiline(true);
+    f->setWordWrap(true);
+    f->setBoxSize(width, 15000);
+    f->setStyleSheet(sheet);
+    f->setHtmlText(html);
+    return f;
+}
+
+} // namespace
+
+// However a long text is split for its layout, each paragraph comes out as it does alone,
+// and the lines stack without gaps.
+TEST(TextMetrics, LongTextLaysOutEachParagraphAsAlone)
+{
+    const auto paragraphs = pageParagraphs();
+    const struct {
+        const char* text;
+        size_t emptyLines;
+    } breaks[] = {{"\n", 0}, {"\n\n", 1}, {"\r\n", 0}, {"\n\n\n", 2}};
+    std::string html;
+    size_t expectedLines = 0;
+    for (size_t i = 0; i + 1 < paragraphs.size(); ++i) {
+        html += paragraphs[i] + breaks[i % 4].text;
+        expectedLines += breaks[i % 4].emptyLines;
+    }
+    html += paragraphs.back();
+    auto whole = htmlField(html, 300);
+    ASSERT_GT(whole->text().size(), 8000u);
+    const auto& lines = whole->layout().lines;
+    for (size_t i = 1; i < lines.size(); ++i)
+        ASSERT_NEAR(lines[i].y, lines[i - 1].y + lines[i - 1].height, 1e-9) << "line " << i;
+    EXPECT_NEAR(whole->textHeight(), lines.back().y + lines.back().height - lines.front().y, 1e-9);
+
+    size_t line = 0;
+    for (size_t k = 0; k < paragraphs.size(); ++k) {
+        auto alone = htmlField(paragraphs[k], 300);
+        const auto& own = alone->layout().lines;
+        while (line < lines.size() && whole->getLineText(int(line)).rfind("Section " + std::to_string(k) + " ", 0) != 0)
+            ++line;
+        ASSERT_LT(line + own.size(), lines.size() + 1) << "paragraph " << k;
+        const int charOffset = lines[line].beginChar;
+        for (size_t j = 0; j < own.size(); ++j) {
+            const auto& a = own[j];
+            const auto& b = lines[line + j];
+            EXPECT_EQ(a.x, b.x) << "paragraph " << k << " line " << j;
+            EXPECT_EQ(a.width, b.width) << "paragraph " << k << " line " << j;
+            EXPECT_EQ(a.height, b.height) << "paragraph " << k << " line " << j;
+            EXPECT_EQ(a.ascent, b.ascent) << "paragraph " << k << " line " << j;
+            if (j + 1 < own.size())
+                EXPECT_EQ(a.length, b.length) << "paragraph " << k << " line " << j;
+        }
+        const double dy = lines[line].y - own.front().y;
+        for (int c = 0; c < alone->length(); ++c) {
+            const auto a = *alone->getCharBoundaries(c), b = *whole->getCharBoundaries(charOffset + c);
+            EXPECT_EQ(a.x, b.x) << "paragraph " << k << " char " << c;
+            EXPECT_EQ(a.width, b.width) << "paragraph " << k << " char " << c;
+            EXPECT_NEAR(a.y + dy, b.y, 1e-9) << "paragraph " << k << " char " << c;
+            EXPECT_EQ(a.height, b.height) << "paragraph " << k << " char " << c;
+        }
+        line += own.size();
+        expectedLines += own.size();
+    }
+    EXPECT_EQ(lines.size(), expectedLines);
+}
+
+// The layout is kept while nothing it depends on changes, and made again after anything
+// that moves the text: the metrics are then those of a field built with the final state.
+TEST(TextField, LayoutFollowsEveryChangeThatMovesText)
+{
+    using Change = std::function<void(TextField&)>;
+    const std::string text = "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda";
+    const auto build = [&](const Change& change) {
+        auto f = make<TextField>();
+        f->setMultiline(true);
+        f->setWordWrap(true);
+        f->setBoxSize(120, 60);
+        f->setText(text);
+        change(*f);
+        return f;
+    };
+    const struct {
+        const char* what;
+        Change change;
+    } rows[] = {
+        {"text", [](TextField& f) { f.setText("one two three four five six seven eight nine ten"); }},
+        {"appended text", [](TextField& f) { f.appendText(" mu nu xi omicron pi rho"); }},
+        {"html text", [](TextField& f) { f.setHtmlText("<b>alpha beta gamma</b> delta<br>epsilon"); }},
+        {"width", [](TextField& f) { f.setWidth(60); }},
+        {"box width", [](TextField& f) { f.setBoxSize(300, 60); }},
+        {"word wrap", [](TextField& f) { f.setWordWrap(false); }},
+        {"default format", [](TextField& f) {
+             TextFormat big;
+             big.size = 20;
+             f.setDefaultTextFormat(big);
+         }},
+        {"range format", [](TextField& f) {
+             TextFormat big;
+             big.size = 24;
+             f.setTextFormat(big, 6, 16);
+         }},
+        {"style sheet", [](TextField& f) {
+             f.setHtmlText("alpha <a href='x'>beta gamma delta</a> epsilon zeta eta theta");
+             auto sheet = std::make_shared<StyleSheet>();
+             sheet->styles["a"].size = 30;
+             f.setStyleSheet(sheet);
+         }},
+    };
+    for (const auto& row : rows) {
+        auto f = build([](TextField&) {});
+        (void)f->layout();   // Laid out before the change.
+        row.change(*f);
+        auto fresh = build(row.change);
+        EXPECT_EQ(f->numLines(), fresh->numLines()) << row.what;
+        EXPECT_EQ(f->textWidth(), fresh->textWidth()) << row.what;
+        EXPECT_EQ(f->textHeight(), fresh->textHeight()) << row.what;
+        EXPECT_EQ(f->getCharBoundaries(f->length() - 1)->x, fresh->getCharBoundaries(fresh->length() - 1)->x) << row.what;
+    }
+
+    auto f = build([](TextField&) {});
+    const text::Layout* before = &f->layout();
+    f->setHeight(500);
+    EXPECT_EQ(&f->layout(), before) << "a new height keeps the layout";
+    EXPECT_EQ(f->boxHeight(), 500);
+    f->setWidth(1000);
+    EXPECT_EQ(f->numLines(), 1);
+}
