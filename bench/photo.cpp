@@ -1,5 +1,7 @@
 // The photo mode played scripted from the mode panel to the saved pictures, every frame drawn;
-// and the Save on the last frame (one stage draw and a quality-100 encode).
+// and the Save on the last frame (one stage draw and a quality-100 encode). Reports where the
+// slowest frame was (its number, the container's frame and the stage's class and frame);
+// PHOTO_BENCH_TRACE=1 lists every frame above 8 ms.
 #include "game/modes/photo/StageContainer.h"
 #include "game/shell/Main.h"
 #include "runtime/core/Services.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -31,6 +35,20 @@ struct Game {
     double slowestMs = 0, totalMs = 0;
     int frames = 0;
     Clock::time_point last;
+    std::string slowestWhere;
+
+    // The container's frame, then the running stage's class and frame.
+    std::string where()
+    {
+        auto* box = h.findAs<rt::MovieClip>("root.gameMc2.main");
+        if (!box)
+            return "no container";
+        std::string text = "main@" + std::to_string(box->currentFrame());
+        for (const char* name : {".stepMC", ".stepMC2"})
+            if (auto* stage = h.findAs<rt::MovieClip>("root.gameMc2.main" + std::string(name)))
+                text += " " + stage->className() + "@" + std::to_string(stage->currentFrame());
+        return text;
+    }
 
     Game()
     {
@@ -41,10 +59,17 @@ struct Game {
         h.player().setFrameSink([this](std::int64_t) {
             if (!draw)
                 return;
+            const auto drawStart = Clock::now();
             renderer.render(h.stage(), pixels);
             const auto now = Clock::now();
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-            slowestMs = std::max(slowestMs, ms);
+            if (ms > 8 && std::getenv("PHOTO_BENCH_TRACE"))
+                std::fprintf(stderr, "frame %d: %.1f ms (drawing %.1f) %s\n", frames, ms,
+                             std::chrono::duration<double, std::milli>(now - drawStart).count(), where().c_str());
+            if (ms > slowestMs) {
+                slowestMs = ms;
+                slowestWhere = "slowest at frame " + std::to_string(frames) + " (" + where() + ")";
+            }
             totalMs += ms;
             ++frames;
             last = now;
@@ -190,6 +215,7 @@ void BM_PhotoModePlayedAndDrawn(benchmark::State& state)
         state.counters["slowestFrameMs"] = game.slowestMs;
         state.counters["meanFrameMs"] = game.frames ? game.totalMs / game.frames : 0;
         state.counters["pictures"] = double(game.saves.offeredNames.size());
+        state.SetLabel(game.slowestWhere);
     }
 }
 BENCHMARK(BM_PhotoModePlayedAndDrawn)->Iterations(1)->Unit(benchmark::kSecond);

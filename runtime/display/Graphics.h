@@ -17,6 +17,7 @@ struct GraphicsPath {
         Op op;
         Point p;
         Point control;   // CurveTo only.
+        bool operator==(const Segment&) const = default;
     };
     std::vector<Segment> segments;
     std::optional<std::uint32_t> fillColor;   // RGB
@@ -26,6 +27,7 @@ struct GraphicsPath {
     std::optional<std::uint32_t> lineColor;
     double lineAlpha = 1;
     double lineThickness = 0;
+    bool operator==(const GraphicsPath&) const = default;   // Bitmap fills by identity.
 };
 
 class Graphics {

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -124,7 +126,20 @@ struct Extent {
     Rectangle local;
     bool cacheable = false;   // No bitmap fills (their pixels change behind the drawing's back).
     bool boxes = false;       // Only filled axis-aligned polygons: cairo draws these fast itself.
+    std::uint64_t content = 0;   // Hash of the paths: equal drawings of other objects share images.
 };
+
+void mixHash(std::uint64_t& h, std::uint64_t v)
+{
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+
+void mixHash(std::uint64_t& h, double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    mixHash(h, bits);
+}
 
 Extent extentOf(const Graphics& g)
 {
@@ -144,7 +159,14 @@ Extent extentOf(const Graphics& g)
     };
     e.cacheable = true;
     e.boxes = true;
+    std::uint64_t& h = e.content;
     for (const auto& path : g.paths()) {
+        mixHash(h, std::uint64_t(path.segments.size()));
+        mixHash(h, path.fillColor ? std::uint64_t(*path.fillColor) : ~std::uint64_t(0));
+        mixHash(h, path.fillAlpha);
+        mixHash(h, path.lineColor ? std::uint64_t(*path.lineColor) : ~std::uint64_t(0));
+        mixHash(h, path.lineAlpha);
+        mixHash(h, path.lineThickness);
         const bool line = path.lineColor && path.lineThickness >= 0;
         if (line) {
             half = std::max(half, path.lineThickness / 2);
@@ -158,8 +180,15 @@ Extent extentOf(const Graphics& g)
         if (!path.segments.empty() && path.segments.front().op != GraphicsPath::Op::MoveTo)
             add(pen);
         for (const auto& s : path.segments) {
+            mixHash(h, std::uint64_t(s.op));
             if (s.op == GraphicsPath::Op::Close)
                 continue;
+            mixHash(h, s.p.x);
+            mixHash(h, s.p.y);
+            if (s.op == GraphicsPath::Op::CurveTo) {
+                mixHash(h, s.control.x);
+                mixHash(h, s.control.y);
+            }
             add(s.p);
             if (s.op == GraphicsPath::Op::CurveTo) {
                 add(s.control);
@@ -179,34 +208,54 @@ public:
     struct SurfaceRelease {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
+    // Pixel memory for images, kept for later images once its image is gone: fresh memory
+    // costs a page fault for every 4 KB on its first use.
+    struct Block {
+        std::unique_ptr<std::uint32_t[]> memory;
+        std::size_t capacity = 0;   // Pixels.
+    };
+    // A drawing's pixels, drawn once and never changed after, shown by every entry that
+    // draws the same paths under the same matrix (less whole pixels) and colour transform.
+    struct Image {
+        Block block;   // Outlives the surface that draws into it.
+        std::unique_ptr<cairo_surface_t, SurfaceRelease> surface;
+        std::vector<RowSpan> spans;   // What is not transparent in each row of the image.
+        int x = 0, y = 0, w = 0, h = 0;   // Relative to the whole-pixel part of the translation.
+        std::uint64_t shownFrame = 0;
+        // What it was drawn from.
+        std::uint64_t content = 0;
+        std::vector<GraphicsPath> paths;
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
+        ColorTransform ct;
+    };
     struct Entry {
         std::weak_ptr<const EventDispatcher> owner;   // The shape or sprite drawing.
         // What the image was drawn from.
         std::uint64_t revision = 0;
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;   // fx, fy: the translation less its whole pixels.
         ColorTransform ct;
-        // The image, placed relative to the whole-pixel part of the translation.
-        std::unique_ptr<cairo_surface_t, SurfaceRelease> image;
-        std::vector<RowSpan> spans;   // What is not transparent in each row of the image.
-        int x = 0, y = 0, w = 0, h = 0;
+        std::shared_ptr<Image> image;
         std::uint64_t usedFrame = 0;
         std::uint64_t extentRevision = 0;
         bool hasExtent = false;
         Extent extent;
     };
 
-    // At most this many cached pixels (4 bytes each) at a time.
+    // At most this many cached pixels (4 bytes each) at a time, kept memory included.
     static constexpr std::size_t kBudgetPixels = std::size_t(8) << 20;
+    // Of these, images no object shows any more: kept for a screen that is built again.
+    static constexpr std::size_t kIdlePixels = std::size_t(4) << 20;
     // Images up to this size hold the whole drawing, so that it can scroll in by whole pixels;
     // larger ones only what shows.
     static constexpr std::size_t kWholePixels = std::size_t(1) << 20;
+    // Memory is handed out in steps of this many pixels, so that it fits later images.
+    static constexpr std::size_t kBlockStep = 4096;
 
     // The entry of a drawing; a fresh one when the address last belonged to another object.
     Entry& entry(const Graphics& g, const std::weak_ptr<const EventDispatcher>& owner)
     {
         Entry& e = m_entries[&g];
         if (e.owner.owner_before(owner) || owner.owner_before(e.owner)) {
-            release(e);
             e = Entry{};
             e.owner = owner;
         }
@@ -219,38 +268,147 @@ public:
     }
     std::uint64_t frame() const { return m_frame; }
     void beginFrame() { ++m_frame; }
-    // Drops what this frame did not draw.
+    // Drops the entries this frame did not draw, and the longest unseen images beyond the
+    // idle allowance.
     void endFrame()
     {
-        for (auto it = m_entries.begin(); it != m_entries.end();) {
-            if (it->second.usedFrame != m_frame) {
-                release(it->second);
-                it = m_entries.erase(it);
-            } else {
-                ++it;
-            }
+        std::erase_if(m_entries, [this](const auto& item) { return item.second.usedFrame != m_frame; });
+        std::size_t idle = 0;
+        for (const auto& [content, image] : m_images)
+            if (image.use_count() == 1)
+                idle += pixelsOf(*image);
+        while (idle > kIdlePixels) {
+            const std::size_t freed = evictOldestIdle();
+            if (freed == 0)
+                break;
+            idle -= std::min(idle, freed);
         }
     }
-    bool reserve(int w, int h)
+
+    // A new image of w x h pixels, cleared; null when over budget or out of memory.
+    std::shared_ptr<Image> newImage(int w, int h)
     {
         const std::size_t n = std::size_t(w) * std::size_t(h);
-        if (m_pixels + n > kBudgetPixels)
-            return false;
-        m_pixels += n;
-        return true;
+        while (m_pixels + n > kBudgetPixels)
+            if (evictOldestIdle() == 0)
+                return nullptr;
+        auto image = std::make_shared<Image>();
+        image->block = take(n);
+        if (!image->block.memory)
+            return nullptr;
+        std::memset(image->block.memory.get(), 0, n * 4);
+        image->surface.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->block.memory.get()),
+                                                                 CAIRO_FORMAT_ARGB32, w, h, w * 4));
+        if (cairo_surface_status(image->surface.get()) != CAIRO_STATUS_SUCCESS) {
+            image->surface.reset();
+            give(std::move(image->block));
+            return nullptr;
+        }
+        image->w = w, image->h = h;
+        return image;
     }
-    void release(Entry& e)
+    // Keeps a finished image for entries of this and other objects.
+    void publish(const std::shared_ptr<Image>& image)
     {
-        if (e.image)
-            m_pixels -= std::size_t(e.w) * std::size_t(e.h);
+        m_pixels += pixelsOf(*image);
+        m_images.emplace(image->content, image);
+    }
+    // A finished image of the same drawing drawn the same way that accept() takes, or null.
+    template <typename Accept>
+    std::shared_ptr<Image> find(const Entry& e, const Graphics& g, Accept accept) const
+    {
+        const auto [from, to] = m_images.equal_range(e.extent.content);
+        for (auto it = from; it != to; ++it) {
+            const Image& image = *it->second;
+            if (image.a == e.a && image.b == e.b && image.c == e.c && image.d == e.d && image.fx == e.fx &&
+                image.fy == e.fy && image.ct == e.ct && image.paths == g.paths() && accept(image))
+                return it->second;
+        }
+        return nullptr;
+    }
+    // Lets go of an entry's image that no longer serves it; freed at once when nothing else
+    // shows it (a large drawing scrolled past what its image holds).
+    void drop(Entry& e)
+    {
+        if (e.image && e.image.use_count() == 2) {
+            const auto [from, to] = m_images.equal_range(e.image->content);
+            for (auto it = from; it != to; ++it)
+                if (it->second == e.image) {
+                    evict(it);
+                    break;
+                }
+        }
         e.image.reset();
-        e.spans.clear();
     }
 
 private:
+    static std::size_t pixelsOf(const Image& image) { return std::size_t(image.w) * std::size_t(image.h); }
+
+    // Frees the image no entry shows that was shown longest ago; its size, 0 when none.
+    std::size_t evictOldestIdle()
+    {
+        auto oldest = m_images.end();
+        for (auto it = m_images.begin(); it != m_images.end(); ++it)
+            if (it->second.use_count() == 1 && (oldest == m_images.end() || it->second->shownFrame < oldest->second->shownFrame))
+                oldest = it;
+        if (oldest == m_images.end())
+            return 0;
+        return evict(oldest);
+    }
+    std::size_t evict(std::unordered_multimap<std::uint64_t, std::shared_ptr<Image>>::iterator it)
+    {
+        Image& image = *it->second;
+        const std::size_t n = pixelsOf(image);
+        m_pixels -= n;
+        image.surface.reset();
+        Block block = std::move(image.block);
+        m_images.erase(it);
+        give(std::move(block));
+        return n;
+    }
+
+    Block take(std::size_t n)
+    {
+        // The smallest kept block that fits without wasting more than the image's own size.
+        auto best = m_kept.end();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (it->capacity >= n && it->capacity <= std::max(2 * n, kBlockStep) &&
+                (best == m_kept.end() || it->capacity < best->capacity))
+                best = it;
+        if (best != m_kept.end()) {
+            Block block = std::move(*best);
+            m_kept.erase(best);
+            m_keptPixels -= block.capacity;
+            return block;
+        }
+        Block block;
+        block.capacity = (n + kBlockStep - 1) / kBlockStep * kBlockStep;
+        block.memory.reset(new (std::nothrow) std::uint32_t[block.capacity]);
+        if (!block.memory)
+            return {};
+        // Images and kept memory together stay within the budget: the largest kept go first.
+        while (!m_kept.empty() && m_pixels + block.capacity + m_keptPixels > kBudgetPixels) {
+            auto largest = std::max_element(m_kept.begin(), m_kept.end(),
+                                            [](const Block& l, const Block& r) { return l.capacity < r.capacity; });
+            m_keptPixels -= largest->capacity;
+            m_kept.erase(largest);
+        }
+        return block;
+    }
+    void give(Block block)
+    {
+        if (!block.memory || m_pixels + m_keptPixels + block.capacity > kBudgetPixels)
+            return;
+        m_keptPixels += block.capacity;
+        m_kept.push_back(std::move(block));
+    }
+
+    std::vector<Block> m_kept;
+    std::size_t m_keptPixels = 0;
     std::unordered_map<const Graphics*, Entry> m_entries;
+    std::unordered_multimap<std::uint64_t, std::shared_ptr<Image>> m_images;   // Every image, by content.
     std::uint64_t m_frame = 0;
-    std::size_t m_pixels = 0;
+    std::size_t m_pixels = 0;   // Of the images.
 };
 
 } // namespace render
@@ -561,7 +719,8 @@ private:
     }
 
     // Copies the drawing's cached image, drawing that first when needed. False: draw it
-    // directly (the first frame it looks like this, too large, or out of budget).
+    // directly (the first frame it looks like this and no other object shows it so, too
+    // large, or out of budget).
     bool drawCached(render::RasterCache::Entry& e, const Graphics& g, const Matrix& m, const ColorTransform& ct,
                     const Box& box)
     {
@@ -571,11 +730,14 @@ private:
                           e.d == m.d && e.fx == fx && e.fy == fy && e.ct == ct;
         e.usedFrame = m_cache->frame();
         if (!same) {
-            m_cache->release(e);
+            e.image.reset();
             e.revision = g.revision();
             e.a = m.a, e.b = m.b, e.c = m.c, e.d = m.d, e.fx = fx, e.fy = fy;
             e.ct = ct;
-            return false;
+            // A new object showing what another one showed (a screen built again) takes its image.
+            e.image = m_cache->find(e, g, [](const render::RasterCache::Image&) { return true; });
+            if (!e.image)
+                return false;
         }
         if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7)
             return false;
@@ -587,48 +749,59 @@ private:
             return std::array<int, 4>{int(r.x - ix), int(r.y - iy), int(r.width), int(r.height)};
         };
         const auto [x, y, w, h] = relative(*shown);
-        if (!e.image || x < e.x || y < e.y || x + w > e.x + e.w || y + h > e.y + e.h) {
-            m_cache->release(e);
+        auto covers = [&](const render::RasterCache::Image& image) {
+            return x >= image.x && y >= image.y && x + w <= image.x + image.w && y + h <= image.y + image.h;
+        };
+        if (!e.image || !covers(*e.image)) {
+            m_cache->drop(e);
+            e.image = m_cache->find(e, g, covers);
+        }
+        if (!e.image) {
             const Box whole = pixelAligned(box);
             const bool all = whole->width * whole->height <= double(render::RasterCache::kWholePixels) &&
                              std::abs(whole->x - ix) < 1e7 && std::abs(whole->y - iy) < 1e7;
             const auto area = relative(all ? *whole : *shown);
-            if (!m_cache->reserve(area[2], area[3]))
+            auto image = m_cache->newImage(area[2], area[3]);
+            if (!image)
                 return false;
-            e.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area[2], area[3]));
-            e.x = area[0], e.y = area[1], e.w = area[2], e.h = area[3];
-            if (cairo_surface_status(e.image.get()) != CAIRO_STATUS_SUCCESS) {
-                m_cache->release(e);
-                return false;
-            }
-            cairo_t* cr = cairo_create(e.image.get());
+            image->x = area[0], image->y = area[1];
+            cairo_t* cr = cairo_create(image->surface.get());
             Matrix local = m;
-            local.tx = fx - e.x;
-            local.ty = fy - e.y;
+            local.tx = fx - image->x;
+            local.ty = fy - image->y;
             std::swap(cr, m_cr);
             paintGraphics(g, local, ct);
             std::swap(cr, m_cr);
             const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
             cairo_destroy(cr);
-            const render::PixelView view = viewOf(e.image.get());
+            const render::PixelView view = viewOf(image->surface.get());
+            e.image = std::move(image);
             if (!ok || !view.data) {
-                m_cache->release(e);
+                e.image.reset();
                 return false;
             }
-            e.spans = render::rowSpans(view);
+            render::RasterCache::Image& made = *e.image;
+            made.spans = render::rowSpans(view);
+            made.content = e.extent.content;
+            made.paths = g.paths();
+            made.a = e.a, made.b = e.b, made.c = e.c, made.d = e.d, made.fx = e.fx, made.fy = e.fy;
+            made.ct = e.ct;
+            m_cache->publish(e.image);
         }
-        const int left = int(ix) + e.x, top = int(iy) + e.y;
+        render::RasterCache::Image& image = *e.image;
+        image.shownFrame = m_cache->frame();
+        const int left = int(ix) + image.x, top = int(iy) + image.y;
         if (cairo_get_group_target(m_cr) == m_surface) {
             // Neither in a group nor clipped (soft clips draw directly): straight into the
             // target's pixels, touching only what is not transparent in each row.
             if (const render::PixelView target = viewOf(m_surface); target.data) {
-                render::compositeOver(target, viewOf(e.image.get()), e.spans, left, top);
-                cairo_surface_mark_dirty_rectangle(m_surface, left, top, e.w, e.h);
+                render::compositeOver(target, viewOf(image.surface.get()), image.spans, left, top);
+                cairo_surface_mark_dirty_rectangle(m_surface, left, top, image.w, image.h);
                 return true;
             }
         }
         cairo_identity_matrix(m_cr);
-        cairo_set_source_surface(m_cr, e.image.get(), left, top);
+        cairo_set_source_surface(m_cr, image.surface.get(), left, top);
         cairo_paint(m_cr);
         cairo_set_source_rgb(m_cr, 0, 0, 0);
         return true;

@@ -13,7 +13,9 @@
 // seen with the same graphics, colour transform and matrix (moves by whole pixels
 // included) on two frames in a row is drawn once into its own small image, and later
 // frames copy that image. Objects that keep moving, fading or changing are drawn directly
-// and cost nothing extra. renderObject() does not use it.
+// and cost nothing extra. Another object with the same paths under the same matrix (less
+// whole pixels) and colour transform, such as a screen built again, copies that image from
+// its first frame on. renderObject() does not use it.
 #include "runtime/display/Geometry.h"
 #include "runtime/image/Pixels.h"
 

@@ -474,6 +474,48 @@ TEST(RenderCache, EveryFrameMatchesAFreshRenderer)
              s.removeChildAt(0);
              s.addChild(outlined(frame % 3, 10, 10, 0));
          }},
+        {"built again each frame, the same",
+         [](Stage& s) { s.addChild(outlined(2, 10.25, 10, 20)); },
+         [](Stage& s, int) {
+             s.removeChildAt(0);
+             s.addChild(outlined(2, 10.25, 10, 20));
+         }},
+        {"built again after a frame without it",
+         [](Stage& s) { s.addChild(outlined(1, 30, 30, 0)); },
+         [](Stage& s, int frame) {
+             if (frame == 1)
+                 s.removeChildAt(0);
+             else if (frame == 2)
+                 s.addChild(outlined(1, 31, 30, 0));   // Whole pixels away.
+         }},
+        {"copies side by side, one drawn again",
+         [](Stage& s) {
+             s.addChild(outlined(0, 2, 2, 0));
+             s.addChild(outlined(0, 30, 40, 0));
+         },
+         [](Stage& s, int frame) {
+             if (frame != 2)
+                 return;
+             auto& g = static_cast<Shape*>(s.getChildAt(0))->graphics();
+             g.clear();
+             g.beginFill(kRed);
+             g.drawCircle(15, 10, 9);
+         }},
+        {"copies at other fractions, scales and tints",
+         [](Stage& s) {
+             for (int i = 0; i < 4; ++i)
+                 s.addChild(outlined(1, 14 + 30 * (i % 2), 14 + 30 * (i / 2), 0));
+         },
+         [](Stage& s, int frame) {
+             if (frame != 1)
+                 return;
+             s.getChildAt(1)->setX(s.getChildAt(1)->x() + 0.5);
+             s.getChildAt(2)->setScaleX(0.7);
+             ColorTransform ct;
+             ct.setColor(0x00FF00);
+             s.getChildAt(3)->setColorTransform(ct);
+             s.addChild(outlined(1, 30, 30, 45));   // Turned: a circle still, drawn otherwise.
+         }},
     };
     for (const auto& row : rows) {
         auto stage = make<Stage>(64, 64);
@@ -489,6 +531,37 @@ TEST(RenderCache, EveryFrameMatchesAFreshRenderer)
             Pixels expected;
             fresh.render(*stage, expected);
             EXPECT_LE(maxDifference(frame, expected), row.tolerance) << row.what << ", frame " << f;
+        }
+    }
+}
+
+// Large drawings shown one after the other, each for two frames: the cache keeps some after
+// they are gone and gives the memory of the oldest to later ones, which must not show what
+// that memory held. The stage shows the top-left corner: filled for a square, empty for a disc.
+TEST(RenderCache, ImagesOfGoneDrawingsLeaveNothingInLaterOnes)
+{
+    auto stage = make<Stage>(48, 48);
+    Renderer kept;
+    Pixels frame;
+    for (int i = 0; i < 14; ++i) {
+        auto s = make<Shape>();
+        s->graphics().beginFill(0x20A040 + 0x100008 * std::uint32_t(i));
+        if (i % 2)
+            s->graphics().drawCircle(470, 470, 470);
+        else
+            s->graphics().drawRoundRect(0, 0, 940, 940, 8);
+        s->setX(-10 - i);
+        s->setY(-10);
+        if (stage->numChildren())
+            stage->removeChildAt(0);
+        stage->addChild(s);
+        for (int f = 0; f < 3; ++f) {
+            kept.invalidate();
+            ASSERT_TRUE(kept.render(*stage, frame));
+            Renderer fresh;
+            Pixels expected;
+            fresh.render(*stage, expected);
+            ASSERT_LE(maxDifference(frame, expected), 2) << "drawing " << i << ", frame " << f;
         }
     }
 }
