@@ -5,6 +5,7 @@
 #include "game/com/ombrix/OmbRix.h"
 #include "game/com/privacy/PlatformPrivacy.h"
 #include "game/com/privacy/PrivacyPolicy.h"
+#include "game/localization/LocalizationBase.h"
 #include "game/localization/LocalizationGAMETITLE.h"
 #include "game/localization/RootText.h"
 #include "game/services/AdMobAsV3.h"
@@ -15,6 +16,7 @@
 #include "runtime/core/Services.h"
 #include "runtime/display/TextField.h"
 #include "runtime/library/Library.h"
+#include "runtime/player/Player.h"
 #include "runtime/plugins/ApplicationServices.h"
 #include "runtime/plugins/ConsentInformation.h"
 #include "runtime/plugins/Plugins.h"
@@ -130,6 +132,9 @@ void BootUp::afterCreate()
     });
     if (auto* a = appServices())
         a->useSharedDefaults();
+    // One size a frame from the start: loading a size's fonts costs about a millisecond.
+    if (auto* player = rt::services().player)
+        player->addFrameHook([] { localization::LocalizationBase::prepareNextFitSize(); });
 }
 
 rt::DisplayObjectContainer* BootUp::rootClip() const { return parent(); }

@@ -6,6 +6,7 @@
 #include "runtime/device/Device.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/storage/StoreManager.h"
+#include "runtime/text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,6 +290,15 @@ void LocalizationBase::writeInArea(rt::TextField& tf, std::string str, int maxLi
         _redrawListAreas[index].params = AreaParams{centre, lineLimit, recordedStart, toCenter};
     if (toCenter)
         tf.setY(centredY(tf, centre));
+}
+
+bool LocalizationBase::prepareNextFitSize()
+{
+    static int next = kMinReadableSize;
+    if (next > kMaxPreparedSize)
+        return false;
+    rt::text::prepareFont(next++, true);
+    return true;
 }
 
 int LocalizationBase::lineWidth(rt::TextField& tf, const rt::TextFormat& fmt, const std::string& line) const

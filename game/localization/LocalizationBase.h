@@ -35,6 +35,11 @@ public:
     static constexpr int kMaxPasses = 100;
     // Fitting stops shrinking here (or at the first size tried, if that is smaller).
     static constexpr int kMinReadableSize = 8;
+    // Fitting measures bold text at every size from the floor up. Each call loads the fonts of
+    // the next such size up to kMaxPreparedSize, so that the first screens do not; false once
+    // all are loaded (for the process).
+    static constexpr int kMaxPreparedSize = 60;
+    static bool prepareNextFitSize();
 
     ~LocalizationBase() override;
 

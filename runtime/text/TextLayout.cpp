@@ -473,6 +473,22 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     return out;
 }
 
+void prepareFont(double size, bool bold)
+{
+    // The attributes layoutField gives a field of that format: the same fonts are looked up.
+    PangoLayout* pl = pango_layout_new(sharedContext());
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_size_new_absolute(toPango(std::max(1.0, size))));
+    if (bold)
+        pango_attr_list_insert(attrs, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    pango_layout_set_attributes(pl, attrs);
+    pango_attr_list_unref(attrs);
+    pango_layout_set_text(pl, "0", 1);
+    int width = 0, height = 0;
+    pango_layout_get_size(pl, &width, &height);
+    g_object_unref(pl);
+}
+
 void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTransform, double scrollY, TextPaint paint)
 {
     auto* native = static_cast<const Native*>(layout.native.get());

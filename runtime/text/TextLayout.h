@@ -35,6 +35,10 @@ constexpr double kGutter = 2;
 // Lays out a field from its text, runs, box and flags.
 std::shared_ptr<const Layout> layoutField(const TextField& field);
 
+// Loads the fonts of a size and weight before the first field that uses them: the first
+// layout at a new size otherwise spends about a millisecond matching fonts.
+void prepareFont(double size, bool bold);
+
 struct HtmlResult {
     std::string plain;
     std::vector<TextRun> runs;          // Character offsets.

@@ -68,6 +68,32 @@ TEST(TextMetrics, SizeIsInUnitsAndStable)
     EXPECT_EQ(field({""})->numLines(), 1);
 }
 
+// Loading fonts ahead changes no measurement: of sizes met before, nor of sizes met only after.
+TEST(TextMetrics, PreparedFontsMeasureAsUnprepared)
+{
+    const FieldSpec specs[] = {{"Cheese, two patties!", 17, true},  {"Cheese, two patties!", 17},
+                               {"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35 Thai", 23, true}, {"Wrapped words of a caption", 29, true, true, 90}};
+    auto measures = [](const TextField& f) {
+        return std::vector<double>{f.textWidth(), f.textHeight(), double(f.numLines()), f.layout().lines.front().ascent};
+    };
+    std::vector<std::vector<double>> before;
+    for (const auto& spec : specs)
+        before.push_back(measures(*field(spec)));
+    for (double size : {17.0, 23.0, 29.0, 41.0, 7.5})
+        for (bool bold : {false, true})
+            text::prepareFont(size, bold);
+    for (std::size_t i = 0; i < std::size(specs); ++i)
+        EXPECT_EQ(measures(*field(specs[i])), before[i]) << specs[i].text;
+    // 41 and 7.5 were prepared before any field used them.
+    const FieldSpec fresh[] = {{"Cheese, two patties!", 41, true}, {"Cheese, two patties!", 7.5}};
+    for (const auto& spec : fresh) {
+        auto f = field(spec);
+        FieldSpec scaled = spec;
+        scaled.size = 17;
+        EXPECT_NEAR(f->textWidth() / field(scaled)->textWidth(), spec.size / 17, 0.05) << spec.size;
+    }
+}
+
 TEST(TextMetrics, WordWrapBreaksAtTheBoxLessGutters)
 {
     const std::string text = "alpha beta gamma delta epsilon zeta eta theta iota kappa";
