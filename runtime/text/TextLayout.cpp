@@ -154,19 +154,16 @@ size_t segmentAt(const std::vector<Segment>& segs, int byte)
     return byte < segs[i].end ? i : segs.size() - 1;
 }
 
-// The attributes of the bytes [from, to), with offsets from `from`.
+// The attributes of the bytes [from, to) that choose fonts and glyphs, with offsets from
+// `from`. Colour and underline are drawn from the paints: as attributes they would make pango
+// split and walk every run of the layout.
 PangoAttrList* attributesFor(const std::vector<Segment>& segs, int from, int to)
 {
     PangoAttrList* list = pango_attr_list_new();
     Spans<int> size(list, [](const int& v) { return pango_attr_size_new_absolute(v); });
     Spans<bool> bold(list, [](const bool&) { return pango_attr_weight_new(PANGO_WEIGHT_BOLD); });
     Spans<bool> italic(list, [](const bool&) { return pango_attr_style_new(PANGO_STYLE_ITALIC); });
-    Spans<bool> underline(list, [](const bool&) { return pango_attr_underline_new(PANGO_UNDERLINE_SINGLE); });
     Spans<int> spacing(list, [](const int& v) { return pango_attr_letter_spacing_new(v); });
-    Spans<std::uint32_t> color(list, [](const std::uint32_t& rgb) {
-        return pango_attr_foreground_new(guint16(((rgb >> 16) & 0xFF) * 257), guint16(((rgb >> 8) & 0xFF) * 257),
-                                         guint16((rgb & 0xFF) * 257));
-    });
     auto flag = [](const std::optional<bool>& v) { return v.value_or(false) ? std::optional<bool>(true) : std::nullopt; };
     for (size_t i = from < to ? segmentAt(segs, from) : segs.size(); i < segs.size() && segs[i].begin < to; ++i) {
         const Segment& seg = segs[i];
@@ -177,18 +174,46 @@ PangoAttrList* attributesFor(const std::vector<Segment>& segs, int from, int to)
         size.add(toPango(std::max(1.0, f.size.value_or(kDefaultSize))), begin, end);
         bold.add(flag(f.bold), begin, end);
         italic.add(flag(f.italic), begin, end);
-        underline.add(flag(f.underline), begin, end);
         spacing.add(f.letterSpacing && *f.letterSpacing != 0 ? std::optional<int>(toPango(*f.letterSpacing)) : std::nullopt,
                     begin, end);
-        color.add(f.color.value_or(0) & 0xFFFFFF, begin, end);
     }
     size.flush();
     bold.flush();
     italic.flush();
-    underline.flush();
     spacing.flush();
-    color.flush();
     return list;
+}
+
+// How a stretch of the text is drawn, from its first byte on.
+struct Paint {
+    int begin = 0;
+    std::uint32_t rgb = 0;
+    bool underline = false;
+    bool sameLook(const Paint& o) const { return rgb == o.rgb && underline == o.underline; }
+};
+
+// One paint per stretch of equal looks.
+std::vector<Paint> paintsOf(const std::vector<Segment>& segs)
+{
+    std::vector<Paint> out;
+    for (const Segment& seg : segs) {
+        if (seg.begin >= seg.end && !out.empty())
+            continue;
+        const Paint p{seg.begin, seg.format.color.value_or(0) & 0xFFFFFF, seg.format.underline.value_or(false)};
+        if (out.empty() || !out.back().sameLook(p))
+            out.push_back(p);
+    }
+    if (out.empty())
+        out.push_back({});
+    out.front().begin = 0;
+    return out;
+}
+
+// Index of the paint of the byte.
+size_t paintAt(const std::vector<Paint>& paints, int byte)
+{
+    auto it = std::upper_bound(paints.begin(), paints.end(), byte, [](int b, const Paint& p) { return b < p.begin; });
+    return it == paints.begin() ? 0 : size_t(it - paints.begin()) - 1;
 }
 
 const TextFormat& formatAt(const std::vector<Segment>& segs, int byte) { return segs[segmentAt(segs, byte)].format; }
@@ -276,6 +301,8 @@ std::vector<Block> blocksOf(const std::string& text, const std::vector<Segment>&
 struct Native {
     std::vector<PangoLayout*> layouts;
     std::vector<PangoLayoutLine*> lines;
+    std::vector<int> lineBlockBegin;  // Byte of the text where each line's block starts.
+    std::vector<Paint> paints;
     std::string text;
     std::vector<Block> blocks;
     std::vector<int> blockTops;      // Pango units: where each block's first line went.
@@ -408,6 +435,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     const double available = std::max(1.0, field.boxWidth() - 2 * kGutter - leftMargin - rightMargin);
 
     std::vector<int> lineStarts;   // Bytes of the text.
+    native->paints = paintsOf(segs);
     native->blocks = blocksOf(text, segs);
     const std::vector<Block>& blocks = native->blocks;
     int top = 0;   // Pango units: where the block's first line goes.
@@ -451,6 +479,7 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
             m.ascent = units(pango_layout_iter_get_baseline(it) - logical.y);
             out->lines.push_back(m);
             native->lines.push_back(line);
+            native->lineBlockBegin.push_back(block.begin);
             lineStarts.push_back(start);
             native->lineShift.push_back(shift);
             native->lineOrigin.push_back(units(logical.x));
@@ -489,6 +518,36 @@ void prepareFont(double size, bool bold)
     g_object_unref(pl);
 }
 
+namespace {
+
+// Draws glyphs of the run at x on the baseline in the paint's look; returns their width.
+double drawGlyphs(cairo_t* cr, const PangoGlyphItem* run, PangoGlyphString* glyphs, const Paint& look, double x, double baseline,
+                  const ColorTransform& colorTransform, TextPaint paint)
+{
+    const double width = units(pango_glyph_string_get_width(glyphs));
+    if (paint == TextPaint::Opaque) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    } else {
+        const Rgba c = transformed(look.rgb, 1, colorTransform);
+        if (c.a <= 0)
+            return width;
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    }
+    cairo_move_to(cr, x, baseline - units(run->y_offset));
+    pango_cairo_show_glyph_string(cr, run->item->analysis.font, glyphs);
+    if (look.underline) {
+        PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
+        const double position = units(pango_font_metrics_get_underline_position(metrics));
+        const double thickness = std::max(units(pango_font_metrics_get_underline_thickness(metrics)), 0.5);
+        pango_font_metrics_unref(metrics);
+        cairo_rectangle(cr, x, baseline - position, width, thickness);
+        cairo_fill(cr);
+    }
+    return width;
+}
+
+} // namespace
+
 void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTransform, double scrollY, TextPaint paint)
 {
     auto* native = static_cast<const Native*>(layout.native.get());
@@ -496,6 +555,7 @@ void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTr
         return;
     double clipX0, clipY0, clipX1, clipY1;
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
+    const std::vector<Paint>& paints = native->paints;
     const size_t count = std::min(native->lines.size(), layout.lines.size());
     for (size_t index = 0; index < count; ++index) {
         const LineMetrics& m = layout.lines[index];
@@ -505,41 +565,31 @@ void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTr
         const double baseline = top + m.ascent;
         double x = m.x;
         PangoLayoutLine* line = native->lines[index];
+        const int blockBegin = index < native->lineBlockBegin.size() ? native->lineBlockBegin[index] : 0;
         for (GSList* runNode = line->runs; runNode; runNode = runNode->next) {
             auto* run = static_cast<PangoGlyphItem*>(runNode->data);
-            const double width = units(pango_glyph_string_get_width(run->glyphs));
-            std::uint32_t rgb = 0;
-            bool underline = false;
-            for (GSList* a = run->item->analysis.extra_attrs; a; a = a->next) {
-                auto* attr = static_cast<PangoAttribute*>(a->data);
-                if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
-                    const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
-                    rgb = std::uint32_t(c.red >> 8) << 16 | std::uint32_t(c.green >> 8) << 8 | std::uint32_t(c.blue >> 8);
-                } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
-                    underline = reinterpret_cast<PangoAttrInt*>(attr)->value != PANGO_UNDERLINE_NONE;
-                }
+            PangoGlyphString* glyphs = run->glyphs;
+            const int runBegin = blockBegin + run->item->offset, runEnd = runBegin + run->item->length;
+            const size_t firstPaint = paintAt(paints, runBegin);
+            if (firstPaint + 1 >= paints.size() || paints[firstPaint + 1].begin >= runEnd) {
+                x += drawGlyphs(cr, run, glyphs, paints[firstPaint], x, baseline, colorTransform, paint);
+                continue;
             }
-            if (paint == TextPaint::Opaque) {
-                cairo_set_source_rgba(cr, 0, 0, 0, 1);
-            } else {
-                const Rgba c = transformed(rgb, 1, colorTransform);
-                if (c.a <= 0) {
-                    x += width;
-                    continue;
-                }
-                cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+            // Looks change inside the run: each stretch of glyphs whose clusters share a paint
+            // is drawn on its own, where it sits in the run.
+            PangoGlyphString* piece = pango_glyph_string_new();
+            for (int i = 0; i < glyphs->num_glyphs;) {
+                const size_t look = paintAt(paints, runBegin + glyphs->log_clusters[i]);
+                int j = i + 1;
+                while (j < glyphs->num_glyphs && paints[paintAt(paints, runBegin + glyphs->log_clusters[j])].sameLook(paints[look]))
+                    ++j;
+                pango_glyph_string_set_size(piece, j - i);
+                std::copy(glyphs->glyphs + i, glyphs->glyphs + j, piece->glyphs);
+                std::copy(glyphs->log_clusters + i, glyphs->log_clusters + j, piece->log_clusters);
+                x += drawGlyphs(cr, run, piece, paints[look], x, baseline, colorTransform, paint);
+                i = j;
             }
-            cairo_move_to(cr, x, baseline - units(run->y_offset));
-            pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
-            if (underline) {
-                PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
-                const double position = units(pango_font_metrics_get_underline_position(metrics));
-                const double thickness = std::max(units(pango_font_metrics_get_underline_thickness(metrics)), 0.5);
-                pango_font_metrics_unref(metrics);
-                cairo_rectangle(cr, x, baseline - position, width, thickness);
-                cairo_fill(cr);
-            }
-            x += width;
+            pango_glyph_string_free(piece);
         }
     }
     cairo_new_path(cr);

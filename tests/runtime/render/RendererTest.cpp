@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -361,6 +362,84 @@ TEST(RenderText, CharBoxesAfterDrawingMatchAnUndrawnField)
         ASSERT_EQ(a.height, b.height) << "char " << c;
     }
     EXPECT_GT(drawn->getCharBoundaries(drawn->length() - 1)->y, 400) << "the last line is far below the box";
+}
+
+// Colour and underline changes inside a run of one font: the text draws where the same
+// text in one colour draws, each character in its own colour, the underline only under
+// the underlined characters.
+TEST(RenderText, LooksChangingInsideARunDrawOnTheirOwnCharacters)
+{
+    const struct {
+        const char* what;
+        std::string plain, marked;
+        std::string red, underlined;   // Per character: 'x' where it is so.
+    } rows[] = {
+        {"colour inside a word", "abcdeoa", "ab<font color='#FF0000'>cde</font>oa", "..xxx..", "......."},
+        {"colour at the start and the end", "nomnom", "<font color='#FF0000'>no</font>mn<font color='#FF0000'>om</font>", "xx..xx",
+         "......"},
+        {"underline inside a word", "acemnor", "ac<u>emn</u>or", ".......", "..xxx.."},
+        {"red and underlined", "xaemnx", "x<u>a<font color='#FF0000'>em</font></u>nx", "..xx..", ".xxx.."},
+        {"right to left", "\u05e9\u05dc\u05d5\u05dd\u05e9\u05dc", "\u05e9<font color='#FF0000'>\u05dc\u05d5</font>\u05dd\u05e9\u05dc", ".xx...",
+         "......"},
+    };
+    const auto field = [](const std::string& html) {
+        auto f = make<TextField>();
+        f->setBoxSize(300, 70);
+        f->setHtmlText("<font size='40'>" + html + "</font>");
+        return f;
+    };
+    Renderer renderer;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto plain = field(row.plain), marked = field(row.marked);
+        ASSERT_EQ(plain->text(), marked->text());
+        ASSERT_EQ(size_t(marked->length()), row.red.size());
+        Pixels expected, actual;
+        auto stage = make<Stage>(300, 70);
+        stage->addChild(plain);
+        ASSERT_TRUE(renderer.render(*stage, expected));
+        stage->removeChildren();
+        stage->addChild(marked);
+        ASSERT_TRUE(renderer.render(*stage, actual));
+
+        const auto& line = marked->layout().lines.front();
+        const int baseline = int(std::lround(line.y + line.ascent));
+        const auto columnOf = [&](int x) {
+            for (int c = 0; c < marked->length(); ++c) {
+                const auto box = *marked->getCharBoundaries(c);
+                if (x >= box.x + 1 && x < box.right() - 1)
+                    return c;
+            }
+            return -1;   // Near a character's edge, or outside the text.
+        };
+        bool red = false;
+        int underlineDark = 0, otherDark = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const std::uint32_t a = straightArgb(actual.at(x, y)), e = straightArgb(expected.at(x, y));
+                const int c = columnOf(x);
+                const bool inRed = c >= 0 && row.red[size_t(c)] == 'x';
+                const bool inUnderline = c >= 0 && row.underlined[size_t(c)] == 'x';
+                const int green = int(a >> 8 & 0xFF), blue = int(a & 0xFF), r = int(a >> 16 & 0xFF);
+                if (y < baseline) {
+                    // Above the baseline the glyphs cover what the plain glyphs cover.
+                    ASSERT_LE(std::abs(green - int(e >> 8 & 0xFF)), 2) << x << "," << y;
+                    if (c >= 0 && green < 0x80) {
+                        if (inRed) {
+                            ASSERT_GT(r, 0xE0) << "char " << c << " is red at " << x << "," << y;
+                            red = true;
+                        } else {
+                            ASSERT_LT(r, 0x80) << "char " << c << " is black at " << x << "," << y;
+                        }
+                    }
+                } else if (y > baseline + 1 && c >= 0 && blue < 0x80) {
+                    ++(inUnderline ? underlineDark : otherDark);
+                }
+            }
+        EXPECT_EQ(red, row.red.find('x') != std::string::npos);
+        EXPECT_EQ(otherDark, 0) << "nothing below the baseline but the underline";
+        EXPECT_EQ(underlineDark > 0, row.underlined.find('x') != std::string::npos);
+    }
 }
 
 std::shared_ptr<Shape> outlined(int kind, double x, double y, double rotation)
