@@ -249,7 +249,7 @@ int breakLength(const std::string& s, size_t i)
 // Pango's work per paragraph grows with the whole layout's length and attribute count, so a
 // long text is laid out in blocks of whole paragraphs, each its own layout, stacked. A block
 // keeps its last paragraph break and drops the empty line pango then adds.
-constexpr int kBlockBytes = 2048;
+constexpr int kBlockBytes = 512;
 
 struct Block {
     int begin = 0, end = 0;   // Bytes of the text, the closing break included.
