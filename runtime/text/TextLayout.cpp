@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <tuple>
 
 namespace rt::text {
@@ -95,15 +94,17 @@ std::vector<Segment> segments(const std::vector<int>& starts, const TextFormat& 
         closing[edgeIndex(b)].push_back(i);
     }
     std::vector<Segment> out;
-    std::set<size_t> covering;   // Run indices, so merged in the runs' order.
+    out.reserve(edges.size());
+    std::vector<size_t> covering;   // Run indices, sorted, so merged in the runs' order.
     for (size_t k = 0; k + 1 < edges.size(); ++k) {
         for (size_t i : closing[k])
-            covering.erase(i);
-        covering.insert(opening[k].begin(), opening[k].end());
-        Segment seg{starts[size_t(edges[k])], starts[size_t(edges[k + 1])], base};
-        for (size_t i : covering)
-            seg.format = seg.format.merged(runs[i].format);
-        out.push_back(std::move(seg));
+            covering.erase(std::lower_bound(covering.begin(), covering.end(), i));
+        for (size_t i : opening[k])
+            covering.insert(std::lower_bound(covering.begin(), covering.end(), i), i);
+        out.push_back({starts[size_t(edges[k])], starts[size_t(edges[k + 1])],
+                       covering.empty() ? base : base.merged(runs[covering.front()].format)});
+        for (size_t j = 1; j < covering.size(); ++j)
+            out.back().format = out.back().format.merged(runs[covering[j]].format);
     }
     if (out.empty())
         out.push_back({0, 0, base});
