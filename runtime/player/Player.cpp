@@ -21,11 +21,25 @@
 #include "runtime/storage/FileRoots.h"
 #include "runtime/storage/StoreManager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 
 namespace rt {
 namespace {
+
+// Frame-sized buffers (pictures, cached images) come from the heap and freed memory stays
+// with the process, so a buffer made again does not fault its pages in anew.
+void keepLargeBuffers()
+{
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)done;
+}
 
 Player* s_current = nullptr;
 
@@ -85,6 +99,7 @@ Player* Player::current() { return s_current; }
 
 Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(m_options.randomSeed)
 {
+    keepLargeBuffers();
     if (m_options.assetsDir.empty())
         m_options.assetsDir = builtInAssets();
     m_dataDir = m_options.dataDir.empty() ? dataDirOrDefault(m_options.settings.getString("dataDir")) : m_options.dataDir;
