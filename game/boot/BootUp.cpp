@@ -134,7 +134,7 @@ void BootUp::afterCreate()
         a->useSharedDefaults();
     // One size a frame from the start: loading a size's fonts costs about a millisecond.
     if (auto* player = rt::services().player)
-        player->addFrameHook([] { localization::LocalizationBase::prepareNextFitSize(); });
+        player->addFrameTask([] { return localization::LocalizationBase::prepareNextFitSize(); });
 }
 
 rt::DisplayObjectContainer* BootUp::rootClip() const { return parent(); }

@@ -242,8 +242,16 @@ void Player::step()
         poll();
     m_mixer->update(m_clock->nowMs());
     // 3. Tweens.
-    for (auto& hook : std::vector(m_frameHooks))
-        hook();
+    {
+        // Hooks added meanwhile go to the end and wait a frame; finished ones go after.
+        const auto hooks = m_frameHooks;
+        std::vector<size_t> finished;
+        for (size_t i = 0; i < hooks.size(); ++i)
+            if (!hooks[i]())
+                finished.push_back(i);
+        for (auto i = finished.rbegin(); i != finished.rend(); ++i)
+            m_frameHooks.erase(m_frameHooks.begin() + std::ptrdiff_t(*i));
+    }
     // 4. ENTER_FRAME, on or off the stage.
     {
         Event e{Event::ENTER_FRAME};

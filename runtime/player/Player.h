@@ -77,7 +77,12 @@ public:
     // Called once a frame in step 2 (network polling and the like).
     void addPoller(std::function<void()> poll) { m_pollers.push_back(std::move(poll)); }
     // Called once a frame in step 3.
-    void addFrameHook(std::function<void()> hook) { m_frameHooks.push_back(std::move(hook)); }
+    void addFrameHook(std::function<void()> hook)
+    {
+        m_frameHooks.push_back([hook = std::move(hook)] { hook(); return true; });
+    }
+    // Called once a frame in step 3 until it returns false, then dropped.
+    void addFrameTask(std::function<bool()> task) { m_frameHooks.push_back(std::move(task)); }
     // Called after step 7 with the frame number.
     void setFrameSink(std::function<void(std::int64_t)> sink) { m_sink = std::move(sink); }
 
@@ -140,7 +145,7 @@ private:
     Random m_random;
     std::deque<QueuedInput> m_input;
     std::vector<std::function<void()>> m_pollers;
-    std::vector<std::function<void()>> m_frameHooks;
+    std::vector<std::function<bool()>> m_frameHooks;
     std::function<void(std::int64_t)> m_sink;
     std::int64_t m_frame = 0;
     std::weak_ptr<DisplayObject> m_pressTarget;

@@ -104,6 +104,22 @@ TEST(FrameEvents, EnterFrameReachesOffStageListenersAndStageEventsCoverSubtrees)
     EXPECT_EQ(removed, 1);
 }
 
+TEST(FrameEvents, FrameTasksRunUntilTheyReturnFalseAndHooksKeepRunning)
+{
+    rt::test::TestPlayer tp;
+    int hookRuns = 0, taskRuns = 0, lateRuns = 0;
+    tp.player.addFrameHook([&] { ++hookRuns; });
+    tp.player.addFrameTask([&] {
+        if (++taskRuns == 1)
+            tp.player.addFrameTask([&] { return ++lateRuns < 2; });
+        return taskRuns < 3;
+    });
+    tp.step(6);
+    EXPECT_EQ(hookRuns, 6);
+    EXPECT_EQ(taskRuns, 3);
+    EXPECT_EQ(lateRuns, 2);   // Added on the first frame, first run on the second.
+}
+
 TEST(Pointer, RoutingTable)
 {
     rt::test::TestPlayer tp;
