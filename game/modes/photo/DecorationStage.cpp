@@ -224,15 +224,6 @@ rt::MovieClip* DecorationStage::layer(int category) const
                                                    : nullptr;
 }
 
-template <typename F>
-static rt::Listener boundTo(DecorationStage& stage, F fn)
-{
-    return [weak = stage.weakAs<DecorationStage>(), fn](rt::Event& e) {
-        if (auto self = weak.lock())
-            fn(*self, e);
-    };
-}
-
 void DecorationStage::setUp()
 {
     setUpChef();
@@ -308,9 +299,7 @@ void DecorationStage::mouseDown3bFun01(rt::Event& e)
     if (auto* lv = layer(list->page()))
         lv->gotoAndStop(item);
     engine().faceNeutral();
-    const int praise = praiseFrame(rt::random());
-    if (auto* fb = childAs<rt::MovieClip>("fb"))
-        fb->gotoAndStop(praise);
+    const int praise = engine().praise();
     for (int c = 1; c <= 6; ++c)
         if (auto* lv = layer(c); lv && std::size_t(c - 1) < ToolMain::curFrameArr.size())
             ToolMain::curFrameArr[std::size_t(c - 1)] = lv->currentFrame();

@@ -18,20 +18,6 @@ using shell::ToolMain;
 RT_REGISTER_CLASS(DrinksStage, "元件19copy_1213");
 RT_REGISTER_CLASS(DrinksList, "元件185_1216");
 
-namespace {
-
-// A listener body that runs only while the clip lives.
-template <typename T, typename F>
-auto boundTo(T& clip, F fn)
-{
-    return [weak = clip.template weakAs<T>(), fn](rt::Event& e) {
-        if (auto self = weak.lock())
-            fn(*self, e);
-    };
-}
-
-} // namespace
-
 std::optional<int> drinkNumber(std::string_view name)
 {
     if (name.size() < 2 || name[0] != 'a')
@@ -84,6 +70,15 @@ void DrinksStage::frame1()
 
 void DrinksStage::showDrink(const char* cup) { showKind(cup, curID); }
 
+// `tip` while the list drag waits for a press, `tip2` once a drink is carried.
+void DrinksStage::showHints(bool carrying)
+{
+    if (auto* tip = getChildByName("tip"))
+        tip->setVisible(!carrying);
+    if (auto* tip2 = getChildByName("tip2"))
+        tip2->setVisible(carrying);
+}
+
 // --- List drag ---
 
 void DrinksStage::onlv2()
@@ -102,10 +97,7 @@ void DrinksStage::onlv2()
         follower->gotoAndStop(follower->totalFrames());
         follower->startDrag(true);
     }
-    if (auto* tip = getChildByName("tip"))
-        tip->setVisible(true);
-    if (auto* tip2 = getChildByName("tip2"))
-        tip2->setVisible(false);
+    showHints(false);
 }
 
 void DrinksStage::onListPress(rt::Event& e)
@@ -116,10 +108,7 @@ void DrinksStage::onListPress(rt::Event& e)
     if (!k)
         return;
     rt::log(pressed->name());
-    if (auto* tip = getChildByName("tip"))
-        tip->setVisible(false);
-    if (auto* tip2 = getChildByName("tip2"))
-        tip2->setVisible(true);
+    showHints(true);
     if (auto follower = gensuiMC.lock())
         follower->gotoAndStop(*k);
     m_pressed = *k;
@@ -136,16 +125,11 @@ void DrinksStage::onRelease(rt::Event& e)
     if (!under || under->name() != "hit") {
         if (follower)
             follower->gotoAndStop(follower->totalFrames());
-        if (auto* tip = getChildByName("tip"))
-            tip->setVisible(true);
-        if (auto* tip2 = getChildByName("tip2"))
-            tip2->setVisible(false);
+        showHints(false);
         return;
     }
     engine().faceNeutral();
-    const int praise = praiseFrame(rt::random());
-    if (auto* fb = childAs<rt::MovieClip>("fb"))
-        fb->gotoAndStop(praise);
+    const int praise = engine().praise();
     rt::log(std::to_string(praise) + " ran ");
     curID = follower ? follower->currentFrame() : m_pressed;
     ToolMain::treeArr.push_back(curID);

@@ -50,6 +50,7 @@ private:
     void releaseListDrag();
     void onRubMove(rt::Event& e);
     void showDrink(const char* cup);
+    void showHints(bool carrying);
 
     rt::ListenerHandle m_listPress, m_release, m_rubMove;
     int m_pressed = 0;   // The drink pressed last, for a stage without a follower.

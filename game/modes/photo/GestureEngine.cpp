@@ -80,7 +80,7 @@ void GestureEngine::feedbackNone()
         fb->gotoAndStop("none");
 }
 
-void GestureEngine::praise() { showPraise(face("fb")); }
+int GestureEngine::praise() { return showPraise(face("fb")); }
 
 void GestureEngine::reset(bool eff)
 {

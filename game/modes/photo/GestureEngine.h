@@ -83,7 +83,7 @@ public:
     // Face neutral; feedback "none"; a random praise.
     void faceNeutral();
     void feedbackNone();
-    void praise();
+    int praise();
 
     // What is armed now, and the names it waits on (for tests and the tree dump).
     Gesture armed() const { return m_armed; }

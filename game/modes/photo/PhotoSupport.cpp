@@ -36,10 +36,12 @@ void quiet(rt::DisplayObject* object)
 
 int praiseFrame(double r) { return std::clamp(1 + int(std::floor(r * 5)), 1, 5); }
 
-void showPraise(rt::MovieClip* fb)
+int showPraise(rt::MovieClip* fb)
 {
+    const int frame = praiseFrame(rt::random());
     if (fb)
-        fb->gotoAndStop(praiseFrame(rt::random()));
+        fb->gotoAndStop(frame);
+    return frame;
 }
 
 using com::drelm::webgame::gameHelp::ShakeHelp;

@@ -1,10 +1,11 @@
 #pragma once
 // Small helpers every photo-mode clip shares: sounds on the framework's sound service,
-// the praise frame, and the follower's swing.
+// the praise frame, listeners bound to a live clip, and the follower's swing.
 #include <string_view>
 
 namespace rt {
 class DisplayObject;
+class Event;
 class MovieClip;
 } // namespace rt
 
@@ -20,8 +21,18 @@ void stopSound(std::string_view name);
 
 // The praise frame of the feedback clip for a uniform r in [0, 1): 1 to 5.
 int praiseFrame(double r);
-// Shows a random praise on the feedback clip (nothing for null).
-void showPraise(rt::MovieClip* fb);
+// Draws a random praise and shows it on the feedback clip (if any); returns the frame drawn.
+int showPraise(rt::MovieClip* fb);
+
+// A listener body fn(clip, event) that runs only while the clip lives.
+template <typename T, typename F>
+auto boundTo(T& clip, F fn)
+{
+    return [weak = clip.template weakAs<T>(), fn](rt::Event& e) {
+        if (auto self = weak.lock())
+            fn(*self, e);
+    };
+}
 
 // Takes no pointer events, itself or through its children (nothing for null).
 void quiet(rt::DisplayObject* object);
