@@ -23,6 +23,7 @@
 #include <new>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -250,6 +251,14 @@ public:
     static constexpr std::size_t kWholePixels = std::size_t(1) << 20;
     // Memory is handed out in steps of this many pixels, so that it fits later images.
     static constexpr std::size_t kBlockStep = 4096;
+    // The images made in one frame hold at most this many pixels together (fresh memory costs
+    // a page fault for every 4 KB): drawings that come to rest on the same frame are kept over
+    // the next frames, not all in one. A larger image is made alone, once its memory has been
+    // faulted in with what the frames before left of this.
+    static constexpr std::size_t kNewPixelsPerFrame = std::size_t(1) << 18;
+    // No limit after a frame that drew more than this directly: it was slow anyway, and
+    // drawing the same again while the images are made a part a frame would cost more.
+    static constexpr std::size_t kBusyPixels = std::size_t(3) << 20;
 
     // The entry of a drawing; a fresh one when the address last belonged to another object.
     Entry& entry(const Graphics& g, const std::weak_ptr<const EventDispatcher>& owner)
@@ -267,11 +276,35 @@ public:
         return e;
     }
     std::uint64_t frame() const { return m_frame; }
-    void beginFrame() { ++m_frame; }
+    void beginFrame()
+    {
+        ++m_frame;
+        m_busy = m_directPixels > kBusyPixels;
+        m_madePixels = m_directPixels = 0;
+    }
+    // A drawing that could have an image was drawn directly over this many pixels.
+    void drewDirectly(std::size_t n) { m_directPixels += n; }
+    // Whether an image of n pixels may be made in this frame.
+    bool mayMake(std::size_t n)
+    {
+        if (m_busy)
+            return true;
+        if (n <= kNewPixelsPerFrame)
+            return m_madePixels + n <= kNewPixelsPerFrame;
+        if (m_madePixels == 0 && m_large.memory && m_largeIn == m_large.capacity && fits(m_large, n))
+            return true;
+        if (m_largeWanted == 0)
+            m_largeWanted = n;
+        return false;
+    }
     // Drops the entries this frame did not draw, and the longest unseen images beyond the
     // idle allowance.
     void endFrame()
     {
+        if (m_largeWanted) {
+            faultInLarge(m_largeWanted, kNewPixelsPerFrame - std::min(m_madePixels, kNewPixelsPerFrame));
+            m_largeWanted = 0;
+        }
         std::erase_if(m_entries, [this](const auto& item) { return item.second.usedFrame != m_frame; });
         std::size_t idle = 0;
         for (const auto& [content, image] : m_images)
@@ -305,6 +338,7 @@ public:
             return nullptr;
         }
         image->w = w, image->h = h;
+        m_madePixels += n;
         return image;
     }
     // Keeps a finished image for entries of this and other objects.
@@ -367,13 +401,33 @@ private:
         return n;
     }
 
+    static bool fits(const Block& block, std::size_t n) { return block.capacity >= n && block.capacity <= std::max(2 * n, kBlockStep); }
+
+    // Faults in up to `part` more pixels of the memory for an image of n pixels.
+    void faultInLarge(std::size_t n, std::size_t part)
+    {
+        if (!m_large.memory || !fits(m_large, n)) {
+            m_large.capacity = (n + kBlockStep - 1) / kBlockStep * kBlockStep;
+            m_large.memory.reset(new (std::nothrow) std::uint32_t[m_large.capacity]);
+            m_largeIn = 0;
+            if (!m_large.memory)
+                return;
+        }
+        part = std::min(part, m_large.capacity - m_largeIn);
+        std::memset(m_large.memory.get() + m_largeIn, 0, part * 4);
+        m_largeIn += part;
+    }
+
     Block take(std::size_t n)
     {
+        if (m_large.memory && m_largeIn == m_large.capacity && fits(m_large, n)) {
+            m_largeIn = 0;
+            return std::exchange(m_large, Block{});
+        }
         // The smallest kept block that fits without wasting more than the image's own size.
         auto best = m_kept.end();
         for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
-            if (it->capacity >= n && it->capacity <= std::max(2 * n, kBlockStep) &&
-                (best == m_kept.end() || it->capacity < best->capacity))
+            if (fits(*it, n) && (best == m_kept.end() || it->capacity < best->capacity))
                 best = it;
         if (best != m_kept.end()) {
             Block block = std::move(*best);
@@ -409,6 +463,12 @@ private:
     std::unordered_multimap<std::uint64_t, std::shared_ptr<Image>> m_images;   // Every image, by content.
     std::uint64_t m_frame = 0;
     std::size_t m_pixels = 0;   // Of the images.
+    std::size_t m_madePixels = 0;     // Of the images made in this frame.
+    std::size_t m_directPixels = 0;   // Drawn directly in this frame.
+    bool m_busy = false;              // The last frame drew more than kBusyPixels directly.
+    std::size_t m_largeWanted = 0;    // Pixels of a large image that waits for its memory.
+    Block m_large;                    // Being faulted in for a large image.
+    std::size_t m_largeIn = 0;        // Pixels of it faulted in.
 };
 
 } // namespace render
@@ -419,7 +479,7 @@ class Painter {
 public:
     Painter(cairo_t* cr, const Matrix& rootToDevice, bool smoothing, const Pixels& target, render::RasterCache* cache)
         : m_cr(cr), m_rootToDevice(rootToDevice), m_smoothing(smoothing), m_target(&target),
-          m_viewport(Rectangle{0, 0, double(target.width), double(target.height)}), m_cache(cache),
+          m_viewport(Rectangle{0, 0, double(target.width), double(target.height)}), m_clip(m_viewport), m_cache(cache),
           m_surface(cairo_get_target(cr))
     {
     }
@@ -515,9 +575,17 @@ private:
             cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_clip(m_cr);
             cairo_identity_matrix(m_cr);
-            ++m_softClips;   // Cached images would be clipped once instead of per part.
-            drawFiltered(o, m, ct);
-            --m_softClips;
+            if (const Box rect = wholePixelRect(*path, mm)) {
+                // Every part is cut at the same pixels, so cached images are too.
+                const Box outer = m_clip;
+                m_clip = intersect(m_clip, rect);
+                drawFiltered(o, m, ct);
+                m_clip = outer;
+            } else {
+                ++m_softClips;   // Cached images would be clipped once instead of per part.
+                drawFiltered(o, m, ct);
+                --m_softClips;
+            }
             cairo_restore(m_cr);
             return;
         }
@@ -544,6 +612,40 @@ private:
         cairo_pattern_destroy(coverage);
         cairo_pattern_destroy(content);
         cairo_restore(m_cr);
+    }
+
+    // The device box of a path that is one axis-aligned rectangle with its edges on whole
+    // pixels under m: as a clip it cuts hard, like a region. Null for any other path.
+    static Box wholePixelRect(const GraphicsPath& path, const Matrix& m)
+    {
+        using Op = GraphicsPath::Op;
+        const auto& s = path.segments;
+        if (m.b != 0 || m.c != 0 || s.size() < 4 || s.size() > 6 || s[0].op != Op::MoveTo)
+            return std::nullopt;
+        // The four corners in turn, then a line back to the first, a close, or both.
+        const Point a = s[0].p, b = s[1].p, c = s[2].p, d = s[3].p;
+        size_t i = 1;
+        while (i < 4 && s[i].op == Op::LineTo)
+            ++i;
+        if (i < 4)
+            return std::nullopt;
+        if (i < s.size() && s[i].op == Op::LineTo && s[i].p.x == a.x && s[i].p.y == a.y)
+            ++i;
+        if (i < s.size() && s[i].op == Op::Close)
+            ++i;
+        if (i < s.size())
+            return std::nullopt;
+        const bool rect = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                          (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+        if (!rect || a.x == c.x || a.y == c.y)
+            return std::nullopt;
+        const Rectangle r =
+            m.transformRect(Rectangle{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)});
+        auto whole = [](double v) { return std::isfinite(v) && std::abs(v - std::round(v)) < 1e-9; };
+        if (!whole(r.x) || !whole(r.y) || !whole(r.right()) || !whole(r.bottom()))
+            return std::nullopt;
+        const double left = std::round(r.x), top = std::round(r.y);
+        return Rectangle{left, top, std::round(r.right()) - left, std::round(r.bottom()) - top};
     }
 
     static Box withFilters(const DisplayObject& o, Box box)
@@ -603,7 +705,7 @@ private:
         }
     }
 
-    bool culled(const Box& deviceBox) const { return !intersect(deviceBox, m_viewport); }
+    bool culled(const Box& deviceBox) const { return !intersect(deviceBox, m_clip); }
 
     void appendPath(const GraphicsPath& path)
     {
@@ -714,8 +816,13 @@ private:
         if (culled(box))
             return;
         const bool cheap = entry.extent.boxes && m.b == 0 && m.c == 0;
-        if (!entry.extent.cacheable || cheap || !drawCached(entry, g, m, ct, box))
+        if (!entry.extent.cacheable || cheap) {
             paintGraphics(g, m, ct);
+        } else if (!drawCached(entry, g, m, ct, box)) {
+            if (const Box shown = intersect(box, m_viewport))
+                m_cache->drewDirectly(std::size_t(shown->width * shown->height));
+            paintGraphics(g, m, ct);
+        }
     }
 
     // Copies the drawing's cached image, drawing that first when needed. False: draw it
@@ -761,6 +868,8 @@ private:
             const bool all = whole->width * whole->height <= double(render::RasterCache::kWholePixels) &&
                              std::abs(whole->x - ix) < 1e7 && std::abs(whole->y - iy) < 1e7;
             const auto area = relative(all ? *whole : *shown);
+            if (!m_cache->mayMake(std::size_t(area[2]) * std::size_t(area[3])))
+                return false;   // Kept on a later frame.
             auto image = m_cache->newImage(area[2], area[3]);
             if (!image)
                 return false;
@@ -792,10 +901,16 @@ private:
         image.shownFrame = m_cache->frame();
         const int left = int(ix) + image.x, top = int(iy) + image.y;
         if (cairo_get_group_target(m_cr) == m_surface) {
-            // Neither in a group nor clipped (soft clips draw directly): straight into the
-            // target's pixels, touching only what is not transparent in each row.
+            // Not in a group, and clipped at most to whole pixels (soft clips draw directly):
+            // straight into the target's pixels inside the clip, touching only what is not
+            // transparent in each row.
             if (const render::PixelView target = viewOf(m_surface); target.data) {
-                render::compositeOver(target, viewOf(image.surface.get()), image.spans, left, top);
+                const Box clip = pixelAligned(m_clip);
+                if (!clip)
+                    return true;
+                const int cx = int(clip->x), cy = int(clip->y);
+                const render::PixelView inside{target.row(cy) + cx, int(clip->width), int(clip->height), target.stride};
+                render::compositeOver(inside, viewOf(image.surface.get()), image.spans, left - cx, top - cy);
                 cairo_surface_mark_dirty_rectangle(m_surface, left, top, image.w, image.h);
                 return true;
             }
@@ -918,6 +1033,7 @@ private:
     bool m_smoothing;
     const Pixels* m_target;
     Box m_viewport;
+    Box m_clip;   // The viewport cut by whole-pixel rectangle masks.
     render::RasterCache* m_cache;
     cairo_surface_t* m_surface;   // The target's own surface (groups have others).
     bool m_asMask = false;

@@ -15,7 +15,10 @@
 // frames copy that image. Objects that keep moving, fading or changing are drawn directly
 // and cost nothing extra. Another object with the same paths under the same matrix (less
 // whole pixels) and colour transform, such as a screen built again, copies that image from
-// its first frame on. renderObject() does not use it.
+// its first frame on. Only so many pixels of images are made a frame, so drawings that come
+// to rest together are kept over the next few frames. A mask that is one rectangle on whole
+// pixels clips copied images as it clips drawing; under other masks objects are drawn
+// directly. renderObject() does not use it.
 #include "runtime/display/Geometry.h"
 #include "runtime/image/Pixels.h"
 

@@ -163,6 +163,23 @@ TEST_F(RenderTest, SceneTable)
              big->setMask(mask);
          },
          {{15, 15, kBlue}, {5, 5, kWhite}, {25, 25, kWhite}}},
+        {"rectangle mask on whole pixels of a scaled parent cuts a disc crossing its edge",
+         [](Stage& s) {
+             auto holder = make<Sprite>();
+             holder->setX(8);
+             holder->setY(8);
+             holder->setScaleX(2);
+             holder->setScaleY(2);
+             auto disc = make<Shape>();
+             disc->graphics().beginFill(kBlue);
+             disc->graphics().drawCircle(10, 6, 5);   // Device x 18 to 38, y 10 to 30.
+             auto mask = rect(0, 0, 11, 10, 0);        // Device x 8 to 30, y 8 to 28.
+             holder->addChild(disc);
+             holder->addChild(mask);
+             disc->setMask(mask);
+             s.addChild(holder);
+         },
+         {{20, 20, kBlue}, {29, 20, kBlue}, {31, 20, kWhite}, {36, 20, kWhite}, {28, 27, kBlue}, {28, 29, kWhite}}},
         {"two-part mask clips and is not drawn",
          [](Stage& s) {
              auto big = make<Sprite>();
@@ -547,6 +564,24 @@ TEST(RenderCache, EveryFrameMatchesAFreshRenderer)
              big->setMask(mask);
          },
          [](Stage&, int) {}},
+        {"under a rectangle mask on whole pixels, crossing its edge; the mask moved by whole pixels, then by half",
+         [](Stage& s) {
+             auto holder = make<Sprite>();
+             holder->addChild(outlined(1, 30, 30, 0));
+             holder->addChild(outlined(2, 20, 36, 10));
+             auto mask = rect(12, 14, 30, 28, 0);
+             s.addChild(holder);
+             s.addChild(mask);
+             holder->setMask(mask);
+         },
+         [](Stage& s, int frame) {
+             auto* holder = static_cast<Sprite*>(s.getChildAt(0));
+             holder->getChildAt(0)->setX(30 + 4 * frame);
+             if (frame == 2)
+                 s.getChildAt(1)->setX(15);
+             else if (frame == 3)
+                 s.getChildAt(1)->setX(15.5);
+         }},
         {"replaced by a new shape",
          [](Stage& s) { s.addChild(outlined(0, 10, 10, 0)); },
          [](Stage& s, int frame) {
@@ -612,6 +647,56 @@ TEST(RenderCache, EveryFrameMatchesAFreshRenderer)
             EXPECT_LE(maxDifference(frame, expected), row.tolerance) << row.what << ", frame " << f;
         }
     }
+}
+
+// More drawings come to rest on the same frame than the cache keeps in one, and one larger
+// than that, which it keeps once its memory is in: what each shows when it is kept must be
+// what it shows then, with the large one and one of the others drawn again in between and
+// another moved.
+TEST(RenderCache, DrawingsComingToRestTogetherShowTheirLatestLook)
+{
+    auto stage = make<Stage>(800, 600);
+    auto large = make<Shape>();
+    auto drawLarge = [&large](std::uint32_t rgb) {
+        auto& g = large->graphics();
+        g.clear();
+        g.lineStyle(2, 0x333333);
+        g.beginFill(rgb);
+        g.drawRoundRect(30, 30, 740, 540, 40);
+    };
+    drawLarge(kBlue);
+    stage->addChild(large);
+    for (int i = 0; i < 80; ++i) {
+        // Each its own colour, so that none shares another's image; 80 x 80 pixels each.
+        auto disc = make<Shape>();
+        disc->graphics().lineStyle(2, 0x333333);
+        disc->graphics().beginFill(0x305090 + 0x010203 * std::uint32_t(i));
+        disc->graphics().drawCircle(0, 0, 37);
+        disc->setX(40 + 70 * (i % 9));
+        disc->setY(40 + 50 * (i / 9));
+        stage->addChild(disc);
+    }
+    Renderer kept;
+    Pixels frame;
+    for (int f = 0; f < 10; ++f) {
+        if (f == 2) {
+            auto& g = static_cast<Shape*>(stage->getChildAt(80))->graphics();
+            g.clear();
+            g.beginFill(kRed);
+            g.drawCircle(0, 0, 30);
+            stage->getChildAt(79)->setX(stage->getChildAt(79)->x() + 3);
+        } else if (f == 4) {
+            drawLarge(0x00FF00);
+        }
+        kept.invalidate();
+        ASSERT_TRUE(kept.render(*stage, frame));
+        Renderer fresh;
+        Pixels expected;
+        fresh.render(*stage, expected);
+        ASSERT_LE(maxDifference(frame, expected), 2) << "frame " << f;
+    }
+    EXPECT_TRUE(near(rgbAt(frame, 40 + 70 * 7, 40 + 50 * 8), kRed));
+    EXPECT_TRUE(near(rgbAt(frame, 700, 300), 0x00FF00));
 }
 
 // Large drawings shown one after the other, each for two frames: the cache keeps some after
