@@ -1,10 +1,13 @@
 // The more-games list over 1,000 stored games (every icon read from its cache file), scrolled
 // at full speed: a fling of 128 units a frame, and the down or up button held (32 a frame).
 // Reports the mean and the slowest frame, the list's own work alone and with the frame drawn.
+// The list opens as in the running game: the renderer has drawn frames into its buffer before,
+// and the boot has loaded the fonts. LIST_BENCH_TRACE=1 prints every frame over 3 ms.
 #include "game/boot/AdvertConsent.h"
 #include "game/com/ombrix/MoreGamesApp.h"
 #include "game/com/ombrix/OmbRix.h"
 #include "game/com/privacy/TextFile.h"
+#include "game/localization/LocalizationBase.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -18,6 +21,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -58,11 +63,14 @@ void scrollList(benchmark::State& state, bool drawn, bool fling)
         rt::testing::FakePlugins fakes;
         auto* root = dynamic_cast<rt::DisplayObjectContainer*>(h.addRoot(rt::make<rt::Sprite>()));
         storeGames();
+        while (localization::LocalizationBase::prepareNextFitSize()) {
+        }
+        rt::Renderer renderer;
+        rt::Pixels frame;
+        renderer.render(h.stage(), frame);
         MoreGamesApp app(kKey, [](const rt::Value&) {});
         app.show(root);
         h.step(2);   // The stored icons are decoded.
-        rt::Renderer renderer;
-        rt::Pixels frame;
         double slowest = 0, total = 0;
         long frames = 0;
         bool down = true;
@@ -90,6 +98,9 @@ void scrollList(benchmark::State& state, bool drawn, bool fling)
             if (drawn)
                 benchmark::DoNotOptimize(renderer.render(h.stage(), frame));
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > 3 && std::getenv("LIST_BENCH_TRACE"))
+                std::fprintf(stderr, "frame %ld %.2f ms, first index %d, list y %.0f\n", frames, ms, app.firstIndex(),
+                             app.listY());
             slowest = std::max(slowest, ms);
             total += ms;
             ++frames;
