@@ -15,7 +15,8 @@
 // frames copy that image. Objects that keep moving, fading or changing are drawn directly
 // and cost nothing extra. Another object with the same paths under the same matrix (less
 // whole pixels) and colour transform, such as a screen built again, copies that image from
-// its first frame on. renderObject() does not use it.
+// its first frame on. renderObject() does not use it; drawObject() uses the images of the
+// renderer that shows the object's stage.
 #include "runtime/display/Geometry.h"
 #include "runtime/image/Pixels.h"
 
@@ -49,6 +50,13 @@ public:
     // smoothing: bitmaps are filtered when scaled or rotated, even those without their own flag.
     void renderObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool ignoreOwnVisible,
                       bool smoothing, const ColorTransform* colorTransform = nullptr);
+
+    // renderObject of a fresh renderer, except that when the object is on the stage that a
+    // renderer alive drew last, drawings which that renderer keeps images of under the same
+    // matrix (less whole pixels) and colour transform copy them: what is on the screen drawn
+    // into a bitmap where it stands costs a copy. Bitmaps are smoothed when smoothing is set.
+    static void drawObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool smoothing,
+                           const ColorTransform* colorTransform = nullptr);
 
     // RGB behind the stage; white until set.
     void setBackgroundColor(std::uint32_t rgb);
