@@ -898,6 +898,7 @@ void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTr
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
     const std::vector<Paint>& paints = native->paints;
     const size_t count = std::min(native->lines.size(), layout.lines.size());
+    PangoGlyphString* part = nullptr;   // The glyphs of a line's piece of a run, reused.
     for (size_t index = 0; index < count; ++index) {
         const LineMetrics& m = layout.lines[index];
         const double top = m.y - scrollY;
@@ -920,14 +921,16 @@ void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTr
             }
             // A run that goes on past the line's piece: its glyphs inside it.
             const auto [first, end] = glyphRange(run, pieceBegin, pieceEnd);
-            PangoGlyphString* part = pango_glyph_string_new();
+            if (!part)
+                part = pango_glyph_string_new();
             pango_glyph_string_set_size(part, end - first);
             std::copy(run->glyphs->glyphs + first, run->glyphs->glyphs + end, part->glyphs);
             std::copy(run->glyphs->log_clusters + first, run->glyphs->log_clusters + end, part->log_clusters);
             x += drawRun(cr, run, part, runBegin, paints, x, baseline, colorTransform, paint);
-            pango_glyph_string_free(part);
         }
     }
+    if (part)
+        pango_glyph_string_free(part);
     cairo_new_path(cr);
 }
 
