@@ -82,9 +82,9 @@ int start(const rt::headless::CommandLine& line)
     }
     player.stage().addChild(std::move(root));
 
-    if (line.headless)
-        return rt::headless::run(player, line.run);
-    return rt::runWindowed(player, *window);
+    const int code = line.headless ? rt::headless::run(player, line.run) : rt::runWindowed(player, *window);
+    player.finishBackground();
+    return code;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The photo mode played scripted from the mode panel to the saved pictures, every frame drawn;
-// and the Save on the last frame (one stage draw and a quality-100 encode). Reports where the
-// slowest frame was (its number, the container's frame and the stage's class and frame);
+// and the Save on the last frame (one stage draw; the quality-100 encode runs off the frame).
+// Reports where the slowest frame was (its number, the container's frame and the stage's
+// class and frame);
 // PHOTO_BENCH_TRACE=1 lists every frame above 8 ms.
 #include "game/modes/photo/StageContainer.h"
 #include "game/shell/Main.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/Stage.h"
+#include "runtime/player/Player.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/testing/FakePlugins.h"
 #include "runtime/testing/FakeSaveDialog.h"
@@ -200,6 +202,7 @@ struct Game {
         h.step(2);
         h.tap("root.gameMc2.main.btnSave");
         h.tap("root.gameMc2.main.btnReplay");
+        h.step(rt::Player::kBackgroundFrames);   // The second picture is offered.
     }
 };
 
@@ -220,18 +223,29 @@ void BM_PhotoModePlayedAndDrawn(benchmark::State& state)
 }
 BENCHMARK(BM_PhotoModePlayedAndDrawn)->Iterations(1)->Unit(benchmark::kSecond);
 
+// Save tapped on the final screen, drawn as the game draws it, and the frames until the
+// picture is offered; the counters are those of the frames.
 void BM_PhotoSave(benchmark::State& state)
 {
     Game game;
     game.enter();
     auto* box = game.h.findAs<photo::StageContainer>("root.gameMc2.main");
     box->gotoAndStop(8);
-    game.h.step(2);
+    game.draw = true;
+    game.last = Clock::now();
+    game.h.step(4);
+    game.slowestMs = game.totalMs = 0;
+    game.frames = 0;
     for (auto _ : state) {
-        box->save();
+        game.h.tap("root.gameMc2.main.btnSave");
+        game.h.step(rt::Player::kBackgroundFrames);
+        if (game.saves.offeredNames.size() != 1)
+            state.SkipWithError("the picture was not offered");
         game.saves.offeredBytes.clear();
         game.saves.offeredNames.clear();
     }
+    state.counters["slowestFrameMs"] = game.slowestMs;
+    state.counters["meanFrameMs"] = game.frames ? game.totalMs / game.frames : 0;
 }
 BENCHMARK(BM_PhotoSave)->Unit(benchmark::kMillisecond);
 

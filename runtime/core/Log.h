@@ -41,4 +41,17 @@ private:
     LogCapture* m_previous;
 };
 
+// While alive, lines logged on the thread that made it are appended to lines instead: work
+// off the frame loop keeps its lines for the frame loop to write.
+class LogHold {
+public:
+    explicit LogHold(std::vector<std::string>& lines);
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+private:
+    std::vector<std::string>* m_previous;
+};
+
 } // namespace rt

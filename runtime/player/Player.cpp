@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <system_error>
 
 namespace rt {
 namespace {
@@ -36,6 +37,8 @@ void keepLargeBuffers()
     static const bool done = [] {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        // One arena for every thread: a buffer freed by background work serves the frames again.
+        mallopt(M_ARENA_MAX, 1);
         return true;
     }();
     (void)done;
@@ -145,6 +148,7 @@ Player::Player(PlayerOptions options) : m_options(std::move(options)), m_random(
 
 Player::~Player()
 {
+    m_background.clear();   // Waits for the jobs still running.
     m_stores->flushAll();
     // Objects on the stage may call services while they go.
     m_stage->removeChildren();
@@ -236,8 +240,9 @@ void Player::step()
         m_input.pop_front();
         dispatchInput(in);
     }
-    // 2. Timers, then network and loaders.
+    // 2. Timers, then background work, network and loaders.
     m_scheduler->fireDue();
+    deliverBackground(m_frame);
     for (auto& poll : std::vector(m_pollers))
         poll();
     m_mixer->update(m_clock->nowMs());
@@ -268,6 +273,59 @@ void Player::step()
     }
     if (m_sink)
         m_sink(m_frame);
+}
+
+void Player::runInBackground(std::function<std::function<void()>()> job, std::int64_t frames)
+{
+    auto work = [job = std::move(job)]() -> std::function<void()> {
+        std::vector<std::string> lines;
+        std::function<void()> done;
+        {
+            LogHold hold(lines);
+            try {
+                done = job();
+            } catch (const std::exception& e) {
+                logf("[rt.player] background work failed: {}", e.what());
+            } catch (...) {
+                logf("[rt.player] background work failed");
+            }
+        }
+        return [lines = std::move(lines), done = std::move(done)] {
+            for (const auto& line : lines)
+                log(line);
+            if (done)
+                done();
+        };
+    };
+    auto shared = std::make_shared<decltype(work)>(std::move(work));   // Copies share what the job holds.
+    std::future<std::function<void()>> done;
+    try {
+        done = std::async(std::launch::async, [shared] { return (*shared)(); });
+    } catch (const std::system_error&) {   // No thread to be had: the work is done now.
+        std::promise<std::function<void()>> now;
+        now.set_value((*shared)());
+        done = now.get_future();
+    }
+    // By landing frame; jobs landing on the same frame in the order they started.
+    const std::int64_t due = m_frame + std::max<std::int64_t>(frames, 1);
+    const auto at = std::find_if(m_background.begin(), m_background.end(), [due](const auto& j) { return j.due > due; });
+    m_background.insert(at, {due, std::move(done)});
+}
+
+void Player::deliverBackground(std::int64_t frame)
+{
+    // A completion may start more work: it is due later.
+    while (!m_background.empty() && m_background.front().due <= frame) {
+        auto done = m_background.front().done.get();
+        m_background.erase(m_background.begin());
+        done();
+    }
+}
+
+void Player::finishBackground()
+{
+    while (!m_background.empty())
+        deliverBackground(m_background.back().due);   // Work started meanwhile goes on the next turn.
 }
 
 void Player::advanceTimelines()

@@ -1,7 +1,7 @@
 #pragma once
 // Owns the stage, the clock, the scheduler and the services, and runs the frame loop:
 // 1. queued input (pointer, keys, life cycle) is dispatched;
-// 2. due timers fire; network and loader completions are delivered;
+// 2. due timers fire; background work, network and loader completions are delivered;
 // 3. tweens advance;
 // 4. ENTER_FRAME to every listener, on or off the stage;
 // 5. playing timelines advance one frame and build their new children;
@@ -16,8 +16,10 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -83,6 +85,18 @@ public:
     }
     // Called once a frame in step 3 until it returns false, then dropped.
     void addFrameTask(std::function<bool()> task) { m_frameHooks.push_back(std::move(task)); }
+    // Background results land this many frames after the frame that started their job,
+    // unless the job asks for fewer: work a few frames long finishes while frames go on.
+    static constexpr std::int64_t kBackgroundFrames = 4;
+    // Runs job on a worker thread; what it returns runs in step 2 of the frame `frames` later
+    // (at least the next one), after the job's log lines. That frame waits for a job still
+    // running, so a run on a fake clock goes the same way every time. A job may log; it must
+    // not touch the display list, services or anything else of the frame loop's.
+    void runInBackground(std::function<std::function<void()>()> job, std::int64_t frames = kBackgroundFrames);
+    // Waits for every background job and delivers them now (before leaving: a picture being
+    // encoded is still offered). A player destroyed with jobs left waits for them and drops
+    // their results.
+    void finishBackground();
     // Called after step 7 with the frame number.
     void setFrameSink(std::function<void(std::int64_t)> sink) { m_sink = std::move(sink); }
 
@@ -124,6 +138,8 @@ private:
     void updateOver(DisplayObject* target, double x, double y);
     void advanceTimelines();
     void installServices();
+    // Delivers the background jobs due by frame `frame`.
+    void deliverBackground(std::int64_t frame);
 
     PlayerOptions m_options;
     std::filesystem::path m_dataDir;
@@ -146,6 +162,11 @@ private:
     std::deque<QueuedInput> m_input;
     std::vector<std::function<void()>> m_pollers;
     std::vector<std::function<bool()>> m_frameHooks;
+    struct BackgroundJob {
+        std::int64_t due;   // The frame that delivers it.
+        std::future<std::function<void()>> done;
+    };
+    std::vector<BackgroundJob> m_background;
     std::function<void(std::int64_t)> m_sink;
     std::int64_t m_frame = 0;
     std::weak_ptr<DisplayObject> m_pressTarget;

@@ -11,6 +11,7 @@ class ImageEncoder {
 public:
     virtual ~ImageEncoder() = default;
     // Baseline JPEG at quality 1..100; no bytes when the picture is empty or inconsistent.
+    // May run off the frame loop (Player::runInBackground): it touches nothing of the loop's.
     virtual std::vector<std::uint8_t> encodeJpeg(const Pixels& pixels, int quality) = 0;
 };
 

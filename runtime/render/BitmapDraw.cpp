@@ -9,8 +9,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
 {
     if (m_pixels.isEmpty() || !m_pixels.isValid())
         return;
-    Renderer renderer;
-    renderer.renderObject(source, m_pixels, matrix, true, smoothing, colorTransform);
+    Renderer::drawObject(source, m_pixels, matrix, smoothing, colorTransform);
     if (!m_transparent)
         for (auto& p : m_pixels.argb)
             p |= 0xFF000000u;

@@ -204,8 +204,28 @@ Extent extentOf(const Graphics& g)
     return e;
 }
 
+class RasterCache;
+
+namespace {
+// The stage that a renderer drew last, with that renderer's cache.
+struct Shown {
+    const Stage* stage = nullptr;
+    RasterCache* cache = nullptr;
+};
+Shown s_shown;
+} // namespace
+
 class RasterCache {
 public:
+    RasterCache() = default;
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    ~RasterCache()
+    {
+        if (s_shown.cache == this)
+            s_shown = {};
+    }
+
     struct SurfaceRelease {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
@@ -1121,6 +1141,7 @@ bool Renderer::render(const Stage& stage, Pixels& target)
         paint(stage, target, Matrix{}, ColorTransform{}, false, m_cache.get());
         m_cache->endFrame();
     }
+    render::s_shown = {&stage, m_cache.get()};
     m_hasFrame = true;
     m_revision = DisplayObject::revision();
     m_contentSignature = content;
@@ -1134,6 +1155,16 @@ void Renderer::renderObject(const DisplayObject& object, Pixels& target, const M
     if (target.isEmpty() || !target.isValid() || (!ignoreOwnVisible && !object.visible()))
         return;
     paint(object, target, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing, nullptr);
+}
+
+void Renderer::drawObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool smoothing,
+                          const ColorTransform* colorTransform)
+{
+    if (target.isEmpty() || !target.isValid())
+        return;
+    const bool shown = object.stage() && object.stage() == render::s_shown.stage;
+    paint(object, target, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing,
+          shown ? render::s_shown.cache : nullptr);
 }
 
 } // namespace rt

@@ -18,7 +18,8 @@
 // its first frame on. Only so many pixels of images are made a frame, so drawings that come
 // to rest together are kept over the next few frames. A mask that is one rectangle on whole
 // pixels clips copied images as it clips drawing; under other masks objects are drawn
-// directly. renderObject() does not use it.
+// directly. renderObject() does not use it; drawObject() uses the images of the renderer
+// that shows the object's stage.
 #include "runtime/display/Geometry.h"
 #include "runtime/image/Pixels.h"
 
@@ -52,6 +53,13 @@ public:
     // smoothing: bitmaps are filtered when scaled or rotated, even those without their own flag.
     void renderObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool ignoreOwnVisible,
                       bool smoothing, const ColorTransform* colorTransform = nullptr);
+
+    // renderObject of a fresh renderer, except that when the object is on the stage that a
+    // renderer alive drew last, drawings which that renderer keeps images of under the same
+    // matrix (less whole pixels) and colour transform copy them: what is on the screen drawn
+    // into a bitmap where it stands costs a copy. Bitmaps are smoothed when smoothing is set.
+    static void drawObject(const DisplayObject& object, Pixels& target, const Matrix& matrix, bool smoothing,
+                           const ColorTransform* colorTransform = nullptr);
 
     // RGB behind the stage; white until set.
     void setBackgroundColor(std::uint32_t rgb);

@@ -12,7 +12,7 @@ public:
     struct Call {
         int width, height, quality;
     };
-    std::vector<Call> calls;
+    std::vector<Call> calls;   // Written by the thread that encodes: read it between frames.
     std::optional<std::vector<std::uint8_t>> answer;   // Returned instead of real JPEG bytes.
 
     std::vector<std::uint8_t> encodeJpeg(const rt::Pixels& pixels, int quality) override;

@@ -6,8 +6,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 namespace rt::text {
@@ -311,6 +313,11 @@ struct Native {
     std::vector<double> lineShift;   // Field-space x of the line's pango origin.
     std::vector<double> lineOrigin;  // Where pango itself put the line (right-to-left lines
                                      // are pushed right inside a wrapped layout).
+    // Lines the own breaker made show a piece of a paragraph line of an unwrapped layout: the
+    // bytes of the block drawn (a wrapped line's final space is not).
+    std::vector<std::pair<int, int>> pieces;
+    std::vector<bool> ownBlocks;      // Blocks whose layout is unwrapped.
+    int wrapWidth = -1;               // Pango units, for measuring those blocks' characters.
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -357,7 +364,16 @@ std::vector<Rectangle> measureCharBoxes(const Native& native)
         const int blockTop = native.blockTops[blockIndex];
         size_t lineIndex = native.firstLines[blockIndex];
         PangoLayoutLine* current = nullptr;
-        PangoLayoutIter* it = pango_layout_get_iter(native.layouts[blockIndex]);
+        // Blocks broken by the own breaker have pango's lines: pango lays them out again here.
+        PangoLayout* pl = native.layouts[blockIndex];
+        PangoLayout* wrapped = nullptr;
+        if (native.ownBlocks[blockIndex]) {
+            wrapped = pango_layout_copy(pl);
+            pango_layout_set_width(wrapped, native.wrapWidth);
+            pango_layout_set_wrap(wrapped, PANGO_WRAP_WORD_CHAR);
+            pl = wrapped;
+        }
+        PangoLayoutIter* it = pango_layout_get_iter(pl);
         do {
             PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
             if (line != current) {
@@ -385,6 +401,8 @@ std::vector<Rectangle> measureCharBoxes(const Native& native)
             seen[size_t(c)] = true;
         } while (pango_layout_iter_next_char(it));
         pango_layout_iter_free(it);
+        if (wrapped)
+            g_object_unref(wrapped);
     }
     // Characters never visited (the second byte pair of "\r\n") sit where the one before ends.
     for (size_t c = 1; c < chars; ++c)
@@ -393,6 +411,243 @@ std::vector<Rectangle> measureCharBoxes(const Native& native)
             boxes[c] = {prev.right(), prev.y, 0, prev.height};
         }
     return boxes;
+}
+
+// A line the own breaker made from a paragraph line of an unwrapped layout. Pango units; the
+// logical box is relative to the baseline, as pango_layout_line_get_extents gives it.
+struct OwnLine {
+    int begin = 0, end = 0, drawEnd = 0;   // Bytes of the block.
+    PangoRectangle logical{};
+};
+
+// The glyphs of a left-to-right run whose clusters start in [begin, end) (bytes of the block).
+std::pair<int, int> glyphRange(const PangoGlyphItem* run, int begin, int end)
+{
+    const PangoGlyphString* g = run->glyphs;
+    const int offset = run->item->offset;
+    int first = 0;
+    while (first < g->num_glyphs && offset + g->log_clusters[first] < begin)
+        ++first;
+    int last = first;
+    while (last < g->num_glyphs && offset + g->log_clusters[last] < end)
+        ++last;
+    return {first, last};
+}
+
+// The width pango gives a hyphen it inserts at a break: the font's hyphen, else its hyphen-minus.
+int hyphenWidth(PangoFont* font)
+{
+    if (!font)
+        return 0;
+    hb_font_t* hb = pango_font_get_hb_font(font);
+    hb_codepoint_t glyph = 0;
+    if (hb_font_get_nominal_glyph(hb, 0x2010, &glyph) || hb_font_get_nominal_glyph(hb, '-', &glyph))
+        return hb_font_get_glyph_h_advance(hb, glyph);
+    return 0;
+}
+
+// Whether fonts are of the first family of the list (the one for Latin, Cyrillic and Greek),
+// each font described once.
+class MainFaces {
+public:
+    bool isMain(PangoFont* font)
+    {
+        for (const auto& [known, main] : m_known)
+            if (known == font)
+                return main;
+        PangoFontDescription* desc = font ? pango_font_describe(font) : nullptr;
+        const char* family = desc ? pango_font_description_get_family(desc) : nullptr;
+        const std::string_view list = kFamily;
+        const bool main = family && list.substr(0, list.find(',')) == family;
+        if (desc)
+            pango_font_description_free(desc);
+        m_known.emplace_back(font, main);
+        return main;
+    }
+
+private:
+    std::vector<std::pair<PangoFont*, bool>> m_known;
+};
+
+// Breaks one paragraph line of an unwrapped layout as pango breaks it in a layout wrapped at
+// `width`: each line ends at the last line-break opportunity where it fits, a single final white
+// character not counted, and that character is given no width. Nothing when the paragraph
+// needs what only pango's own breaking does (a word wider than the line broken inside with a
+// hyphen, a forced break, a tab, a right-to-left run, a font of another family): then the block
+// goes to pango.
+std::optional<std::vector<OwnLine>> breakParagraph(PangoLayoutLine* line, const char* text, int firstChar,
+                                                   const PangoLogAttr* attrs, int attrCount, int width, MainFaces& faces)
+{
+    const int begin = line->start_index, end = line->start_index + line->length;
+    std::vector<int> byteOf;   // Byte of the block where each character of the paragraph starts.
+    for (int b = begin; b < end; b = int(g_utf8_next_char(text + b) - text)) {
+        if (text[b] == '\t')
+            return std::nullopt;
+        byteOf.push_back(b);
+    }
+    const int chars = int(byteOf.size());
+    byteOf.push_back(end);
+    if (firstChar + chars >= attrCount)
+        return std::nullopt;
+    std::vector<int> widths(size_t(chars), 0);
+    std::vector<PangoFont*> fonts(size_t(chars), nullptr);
+    std::vector<std::pair<int, int>> items;   // Character ranges.
+    for (GSList* node = line->runs; node; node = node->next) {
+        auto* run = static_cast<PangoGlyphItem*>(node->data);
+        // Runs in other faces can be raised to line up with the run before them (other scripts'
+        // baselines), by what comes before them in each wrapped line.
+        if (run->item->analysis.level % 2 || run->y_offset != 0 || !faces.isMain(run->item->analysis.font))
+            return std::nullopt;
+        const int at = int(std::lower_bound(byteOf.begin(), byteOf.end(), run->item->offset) - byteOf.begin());
+        if (at + run->item->num_chars > chars)
+            return std::nullopt;
+        pango_glyph_item_get_logical_widths(run, text, widths.data() + at);
+        std::fill_n(fonts.begin() + at, run->item->num_chars, run->item->analysis.font);
+        items.emplace_back(at, at + run->item->num_chars);
+    }
+    for (int k = 1; k < chars; ++k)
+        if (attrs[firstChar + k].is_mandatory_break)
+            return std::nullopt;
+    const auto canBreak = [&](int k) { return firstChar + k == attrCount - 1 || attrs[firstChar + k].is_line_break; };
+    const auto white = [&](int k) { return attrs[firstChar + k].is_white; };
+    PangoFont* hyphenFont = nullptr;
+    int hyphen = 0;
+    // What a break at k adds to the line's width when the line's piece of the item starts at
+    // `from`: a hyphen where one would be inserted (in the item's font), else less a white
+    // character before it inside the piece.
+    const auto extra = [&](int k, int from) {
+        const PangoLogAttr& at = attrs[firstChar + k];
+        if (at.break_inserts_hyphen) {
+            PangoFont* font = fonts[size_t(std::clamp(k - 1, from, chars - 1))];
+            if (font != hyphenFont) {
+                hyphenFont = font;
+                hyphen = hyphenWidth(font);
+            }
+            return hyphen - (at.break_removes_preceding && k > from ? widths[size_t(k - 1)] : 0);
+        }
+        return k > from && white(k - 1) ? -widths[size_t(k - 1)] : 0;
+    };
+    // Widths and break opportunities summed up to each character, so a line costs its own length.
+    std::vector<int> widthBefore(size_t(chars) + 1, 0), breaksBefore(size_t(chars) + 1, 0);
+    for (int k = 0; k < chars; ++k) {
+        widthBefore[size_t(k) + 1] = widthBefore[size_t(k)] + widths[size_t(k)];
+        breaksBefore[size_t(k) + 1] = breaksBefore[size_t(k)] + (canBreak(k) ? 1 : 0);
+    }
+
+    // Where a piece [from, to) of an item breaks when it does not fit in `room`: the last
+    // break opportunity that fits, scanning until the width passes the room. -1 when none fits;
+    // -2 when none fits and the break is forced (pango then breaks inside a word).
+    struct Found {
+        int at = -1, width = 0, extra = 0;
+    };
+    const auto breakInside = [&](int from, int to, int room, bool force, bool withEnd, bool lineHasRuns, bool lastItem) {
+        Found best{to, 0, 0};
+        bool found = false;
+        int w = 0;
+        for (int k = from; k <= (withEnd ? to : to - 1); ++k) {
+            const int ex = extra(k, from);
+            const int reach = std::min(w + ex, w);
+            if (reach > room && found && (best.width + best.extra <= room || reach > best.width + best.extra))
+                break;
+            if (canBreak(k) && (k > from || lineHasRuns)) {
+                // At the very end of the paragraph a final white character keeps its width.
+                const int ex2 = k == to && lastItem && !(attrs[firstChar + k].break_inserts_hyphen) ? 0 : ex;
+                if (!found || w + ex2 <= room || w + ex2 < best.width + best.extra) {
+                    best = {k, w, ex2};
+                    found = true;
+                }
+            }
+            if (k < to)
+                w += widths[size_t(k)];
+        }
+        if (found && best.width + best.extra > room && force)
+            return Found{-2};   // Pango breaks inside the word.
+        if (!found || best.width + best.extra > room)
+            return Found{};
+        return best;
+    };
+
+    std::vector<OwnLine> out;
+    if (chars == 0)
+        out.push_back({begin, end, end, {}});   // An empty paragraph has its one line.
+    size_t item = 0;
+    for (int start = 0; start < chars;) {
+        while (items[item].second <= start)
+            ++item;
+        int room = width, breakAt = -1;
+        struct Backup {
+            size_t item;
+            int from, room;
+        };
+        std::optional<Backup> backup;   // The last item that fitted and has a break opportunity.
+        for (size_t i = item; i < items.size() && breakAt < 0; ++i) {
+            const int from = std::max(start, items[i].first), to = items[i].second;
+            const bool lineHasRuns = from > start, lastItem = i + 1 == items.size();
+            const int w = widthBefore[size_t(to)] - widthBefore[size_t(from)];
+            const int endExtra = canBreak(to) ? extra(to, from) : 0;
+            if (w + endExtra <= room || (to - from == 1 && !lineHasRuns)) {
+                if (breaksBefore[size_t(to)] - breaksBefore[size_t(lineHasRuns ? from : from + 1)] > 0)
+                    backup = Backup{i, from, room};
+                room = std::max(0, room - w);
+                if (lastItem)
+                    breakAt = chars;   // The rest of the paragraph fits.
+                continue;
+            }
+            const Found inside = breakInside(from, to, room, !backup, true, lineHasRuns, lastItem);
+            if (inside.at >= 0 && inside.at == to) {
+                room = std::max(0, room - inside.width - inside.extra);   // The piece fits after all.
+                if (lastItem)
+                    breakAt = chars;
+                continue;
+            }
+            if (inside.at >= 0) {
+                breakAt = inside.at;
+                break;
+            }
+            if (!backup || inside.at == -2)
+                return std::nullopt;   // Nothing fits: pango breaks inside a word.
+            const Found earlier = breakInside(backup->from, items[backup->item].second, backup->room, true, false,
+                                              backup->from > start, backup->item + 1 == items.size());
+            if (earlier.at < 0)
+                return std::nullopt;
+            breakAt = earlier.at;
+        }
+        if (breakAt <= start || (breakAt < chars && attrs[firstChar + breakAt].break_inserts_hyphen))
+            return std::nullopt;   // Pango breaks inside the word, or adds a hyphen.
+        OwnLine own;
+        own.begin = byteOf[size_t(start)];
+        own.end = byteOf[size_t(breakAt)];
+        // A wrapped line's final white character takes no room and is not drawn.
+        own.drawEnd = breakAt < chars && white(breakAt - 1) ? byteOf[size_t(breakAt - 1)] : own.end;
+        out.push_back(own);
+        start = breakAt;
+    }
+    if (out.size() < 2)
+        return out;   // One line: pango's own extents are used.
+    // Each line's box joins its runs' boxes, as pango's line extents do.
+    for (OwnLine& own : out) {
+        int x = 0, top = 0, bottom = 0;
+        bool any = false;
+        for (GSList* node = line->runs; node; node = node->next) {
+            auto* run = static_cast<PangoGlyphItem*>(node->data);
+            const auto [first, last] = glyphRange(run, own.begin, own.drawEnd);
+            const int lastAll = glyphRange(run, own.begin, own.end).second;
+            if (first == lastAll)
+                continue;
+            PangoRectangle logical;
+            pango_glyph_string_extents_range(run->glyphs, first, lastAll, run->item->analysis.font, nullptr, &logical);
+            if (first < last) {
+                PangoRectangle drawn;
+                pango_glyph_string_extents_range(run->glyphs, first, last, run->item->analysis.font, nullptr, &drawn);
+                x += drawn.width;
+            }
+            top = any ? std::min(top, logical.y) : logical.y;
+            bottom = any ? std::max(bottom, logical.y + logical.height) : logical.y + logical.height;
+            any = true;
+        }
+        own.logical = {0, top, x, bottom - top};
+    }
+    return out;
 }
 
 } // namespace
@@ -406,7 +661,7 @@ const std::vector<Rectangle>& Layout::charBoxes() const
     return *m_charBoxes;
 }
 
-std::shared_ptr<const Layout> layoutField(const TextField& field)
+std::shared_ptr<const Layout> layoutField(const TextField& field, Breaking breaking)
 {
     // 1. Pango lays the text out, each paragraph in its own base direction, wrapped at the box width less the gutters
     //    and margins when wordWrap is set; explicit line breaks always break.
@@ -439,6 +694,29 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
     native->paints = paintsOf(segs);
     native->blocks = blocksOf(text, segs);
     const std::vector<Block>& blocks = native->blocks;
+    const int wrapWidth = toPango(available);
+    native->wrapWidth = wrapWidth;
+    // Long wrapped texts are broken by the own breaker, one unwrapped layout per block.
+    const bool own = breaking == Breaking::Own && field.wordWrap() && text.size() >= 2 * kBlockBytes && !hasRightToLeft(text) &&
+                     std::none_of(segs.begin(), segs.end(), [](const Segment& seg) {
+                         return seg.format.letterSpacing && *seg.format.letterSpacing != 0;
+                     });
+    constexpr std::pair<int, int> kWholeLine{0, INT_MAX};
+    const auto addLine = [&](const PangoRectangle& logical, int lineTop, int baseline, int start, double shiftBase) {
+        const double width = units(logical.width);
+        const double shift = shiftBase + std::max(0.0, available - width) * alignFactor(formatAt(segs, start));
+        LineMetrics m;
+        m.x = shift;
+        m.y = kGutter + units(lineTop);
+        m.width = width;
+        m.height = units(logical.height);
+        m.ascent = units(baseline - lineTop);
+        out->lines.push_back(m);
+        lineStarts.push_back(start);
+        native->lineShift.push_back(shift);
+        native->lineOrigin.push_back(units(logical.x));
+    };
+    MainFaces faces;
     int top = 0;   // Pango units: where the block's first line goes.
     for (size_t blockIndex = 0; blockIndex < blocks.size(); ++blockIndex) {
         const Block& block = blocks[blockIndex];
@@ -454,39 +732,73 @@ std::shared_ptr<const Layout> layoutField(const TextField& field)
         pango_layout_set_attributes(pl, attrs);
         pango_attr_list_unref(attrs);
         pango_layout_set_spacing(pl, spacing);
-        if (field.wordWrap()) {
-            pango_layout_set_width(pl, toPango(available));
-            pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
-        }
 
         native->firstLines.push_back(out->lines.size());
         native->blockTops.push_back(top);
+        const double shiftBase = kGutter + leftMargin;
+
+        // The own breaker's lines of every paragraph, or nothing when one needs pango.
+        std::vector<std::pair<PangoLayoutLine*, std::vector<OwnLine>>> broken;
+        if (own) {
+            const char* blockText = pango_layout_get_text(pl);
+            int attrCount = 0;
+            const PangoLogAttr* logAttrs = pango_layout_get_log_attrs_readonly(pl, &attrCount);
+            int charAt = 0, byteAt = 0;
+            for (GSList* node = pango_layout_get_lines_readonly(pl); node; node = node->next) {
+                auto* line = static_cast<PangoLayoutLine*>(node->data);
+                if (!last && line->start_index >= length)
+                    break;
+                charAt += int(g_utf8_strlen(blockText + byteAt, line->start_index - byteAt));
+                byteAt = line->start_index;
+                auto lines = breakParagraph(line, blockText, charAt, logAttrs, attrCount, wrapWidth, faces);
+                if (!lines) {
+                    broken.clear();
+                    break;
+                }
+                broken.emplace_back(line, std::move(*lines));
+            }
+        }
+        native->ownBlocks.push_back(!broken.empty());
+        out->ownBrokenBlocks += broken.empty() ? 0 : 1;
+
         int bottom = top;
-        PangoLayoutIter* it = pango_layout_get_iter(pl);
-        do {
-            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-            if (!last && line->start_index >= length)
-                break;   // The empty line after the block's closing break.
-            PangoRectangle logical;
-            pango_layout_iter_get_line_extents(it, nullptr, &logical);
-            const double width = units(logical.width);
-            const int start = block.begin + line->start_index;
-            const double shift = kGutter + leftMargin + std::max(0.0, available - width) * alignFactor(formatAt(segs, start));
-            LineMetrics m;
-            m.x = shift;
-            m.y = kGutter + units(top + logical.y);
-            m.width = width;
-            m.height = units(logical.height);
-            m.ascent = units(pango_layout_iter_get_baseline(it) - logical.y);
-            out->lines.push_back(m);
-            native->lines.push_back(line);
-            native->lineBlockBegin.push_back(block.begin);
-            lineStarts.push_back(start);
-            native->lineShift.push_back(shift);
-            native->lineOrigin.push_back(units(logical.x));
-            bottom = top + logical.y + logical.height;
-        } while (pango_layout_iter_next_line(it));
-        pango_layout_iter_free(it);
+        if (!broken.empty()) {
+            // Lines stack as in one pango layout: each top is the last bottom plus the spacing.
+            int lineTop = top;
+            for (const auto& [line, lines] : broken) {
+                for (const OwnLine& piece : lines) {
+                    PangoRectangle logical = piece.logical;
+                    if (lines.size() == 1)
+                        pango_layout_line_get_extents(line, nullptr, &logical);
+                    addLine(logical, lineTop, lineTop - logical.y, block.begin + piece.begin, shiftBase);
+                    native->lines.push_back(line);
+                    native->lineBlockBegin.push_back(block.begin);
+                    native->pieces.push_back(lines.size() == 1 ? kWholeLine : std::pair(piece.begin, piece.drawEnd));
+                    bottom = lineTop + logical.height;
+                    lineTop = bottom + spacing;
+                }
+            }
+        } else {
+            if (field.wordWrap()) {
+                pango_layout_set_width(pl, wrapWidth);
+                pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
+            }
+            PangoLayoutIter* it = pango_layout_get_iter(pl);
+            do {
+                PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+                if (!last && line->start_index >= length)
+                    break;   // The empty line after the block's closing break.
+                PangoRectangle logical;
+                pango_layout_iter_get_line_extents(it, nullptr, &logical);
+                addLine(logical, top + logical.y, top + pango_layout_iter_get_baseline(it), block.begin + line->start_index,
+                        shiftBase);
+                native->lines.push_back(line);
+                native->lineBlockBegin.push_back(block.begin);
+                native->pieces.push_back(kWholeLine);
+                bottom = top + logical.y + logical.height;
+            } while (pango_layout_iter_next_line(it));
+            pango_layout_iter_free(it);
+        }
         top = bottom + spacing;   // As pango spaces the lines of one layout.
     }
 
@@ -547,6 +859,34 @@ double drawGlyphs(cairo_t* cr, const PangoGlyphItem* run, PangoGlyphString* glyp
     return width;
 }
 
+// Draws glyphs of the run (all of them or a part) at x, each stretch of equal looks on its own;
+// returns their width.
+double drawRun(cairo_t* cr, const PangoGlyphItem* run, PangoGlyphString* glyphs, int runBegin, const std::vector<Paint>& paints,
+               double x, double baseline, const ColorTransform& colorTransform, TextPaint paint)
+{
+    const int runEnd = runBegin + run->item->length;
+    const size_t firstPaint = paintAt(paints, runBegin);
+    if (firstPaint + 1 >= paints.size() || paints[firstPaint + 1].begin >= runEnd)
+        return drawGlyphs(cr, run, glyphs, paints[firstPaint], x, baseline, colorTransform, paint);
+    // Looks change inside the run: each stretch of glyphs whose clusters share a paint is drawn
+    // on its own, where it sits in the run.
+    const double start = x;
+    PangoGlyphString* piece = pango_glyph_string_new();
+    for (int i = 0; i < glyphs->num_glyphs;) {
+        const size_t look = paintAt(paints, runBegin + glyphs->log_clusters[i]);
+        int j = i + 1;
+        while (j < glyphs->num_glyphs && paints[paintAt(paints, runBegin + glyphs->log_clusters[j])].sameLook(paints[look]))
+            ++j;
+        pango_glyph_string_set_size(piece, j - i);
+        std::copy(glyphs->glyphs + i, glyphs->glyphs + j, piece->glyphs);
+        std::copy(glyphs->log_clusters + i, glyphs->log_clusters + j, piece->log_clusters);
+        x += drawGlyphs(cr, run, piece, paints[look], x, baseline, colorTransform, paint);
+        i = j;
+    }
+    pango_glyph_string_free(piece);
+    return x - start;
+}
+
 } // namespace
 
 void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTransform, double scrollY, TextPaint paint)
@@ -558,6 +898,7 @@ void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTr
     cairo_clip_extents(cr, &clipX0, &clipY0, &clipX1, &clipY1);
     const std::vector<Paint>& paints = native->paints;
     const size_t count = std::min(native->lines.size(), layout.lines.size());
+    PangoGlyphString* part = nullptr;   // The glyphs of a line's piece of a run, reused.
     for (size_t index = 0; index < count; ++index) {
         const LineMetrics& m = layout.lines[index];
         const double top = m.y - scrollY;
@@ -567,32 +908,29 @@ void drawLayout(cairo_t* cr, const Layout& layout, const ColorTransform& colorTr
         double x = m.x;
         PangoLayoutLine* line = native->lines[index];
         const int blockBegin = index < native->lineBlockBegin.size() ? native->lineBlockBegin[index] : 0;
+        const auto [pieceBegin, pieceEnd] = native->pieces[index];
         for (GSList* runNode = line->runs; runNode; runNode = runNode->next) {
             auto* run = static_cast<PangoGlyphItem*>(runNode->data);
-            PangoGlyphString* glyphs = run->glyphs;
-            const int runBegin = blockBegin + run->item->offset, runEnd = runBegin + run->item->length;
-            const size_t firstPaint = paintAt(paints, runBegin);
-            if (firstPaint + 1 >= paints.size() || paints[firstPaint + 1].begin >= runEnd) {
-                x += drawGlyphs(cr, run, glyphs, paints[firstPaint], x, baseline, colorTransform, paint);
+            const int itemBegin = run->item->offset, itemEnd = itemBegin + run->item->length;
+            if (itemEnd <= pieceBegin || itemBegin >= pieceEnd)
+                continue;
+            const int runBegin = blockBegin + itemBegin;
+            if (itemBegin >= pieceBegin && itemEnd <= pieceEnd) {
+                x += drawRun(cr, run, run->glyphs, runBegin, paints, x, baseline, colorTransform, paint);
                 continue;
             }
-            // Looks change inside the run: each stretch of glyphs whose clusters share a paint
-            // is drawn on its own, where it sits in the run.
-            PangoGlyphString* piece = pango_glyph_string_new();
-            for (int i = 0; i < glyphs->num_glyphs;) {
-                const size_t look = paintAt(paints, runBegin + glyphs->log_clusters[i]);
-                int j = i + 1;
-                while (j < glyphs->num_glyphs && paints[paintAt(paints, runBegin + glyphs->log_clusters[j])].sameLook(paints[look]))
-                    ++j;
-                pango_glyph_string_set_size(piece, j - i);
-                std::copy(glyphs->glyphs + i, glyphs->glyphs + j, piece->glyphs);
-                std::copy(glyphs->log_clusters + i, glyphs->log_clusters + j, piece->log_clusters);
-                x += drawGlyphs(cr, run, piece, paints[look], x, baseline, colorTransform, paint);
-                i = j;
-            }
-            pango_glyph_string_free(piece);
+            // A run that goes on past the line's piece: its glyphs inside it.
+            const auto [first, end] = glyphRange(run, pieceBegin, pieceEnd);
+            if (!part)
+                part = pango_glyph_string_new();
+            pango_glyph_string_set_size(part, end - first);
+            std::copy(run->glyphs->glyphs + first, run->glyphs->glyphs + end, part->glyphs);
+            std::copy(run->glyphs->log_clusters + first, run->glyphs->log_clusters + end, part->log_clusters);
+            x += drawRun(cr, run, part, runBegin, paints, x, baseline, colorTransform, paint);
         }
     }
+    if (part)
+        pango_glyph_string_free(part);
     cairo_new_path(cr);
 }
 

@@ -22,6 +22,7 @@ struct Layout {
     double textHeight = 0;   // All lines.
     std::vector<LineMetrics> lines;
     std::shared_ptr<void> native;        // The layout engine's own object, for drawing.
+    int ownBrokenBlocks = 0;             // Blocks whose lines the own breaker found.
 
     // One box per character, in field space, measured when first asked for.
     const std::vector<Rectangle>& charBoxes() const;
@@ -32,8 +33,13 @@ private:
 
 constexpr double kGutter = 2;
 
+// How wrapped long texts find their line breaks: by pango itself, or from one unwrapped
+// pango layout by the same rules (each item shaped once, not again for every line it spans).
+// Both give the same lines; a paragraph the own breaker cannot match goes to pango.
+enum class Breaking { Own, Pango };
+
 // Lays out a field from its text, runs, box and flags.
-std::shared_ptr<const Layout> layoutField(const TextField& field);
+std::shared_ptr<const Layout> layoutField(const TextField& field, Breaking breaking = Breaking::Own);
 
 // Loads the fonts of a size and weight before the first field that uses them: the first
 // layout at a new size otherwise spends about a millisecond matching fonts.

@@ -16,10 +16,14 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Events.h"
 #include "runtime/display/Stage.h"
+#include "runtime/image/Pixels.h"
 #include "runtime/library/ClassRegistry.h"
+#include "runtime/player/Player.h"
 #include "runtime/plugins/ImageEncoder.h"
 #include "runtime/plugins/Plugins.h"
 #include "runtime/plugins/SaveDialog.h"
+
+#include <utility>
 
 namespace photo {
 
@@ -197,6 +201,7 @@ void StageContainer::frame8()
 {
     moreGamesOn("moreGame");
     stop();
+    prepareCanvas();
     m_hideNameList = {"btnReplay", "btnMore", "btnSave"};
     playSoundOnce("Xiao");
     auto over = bound([](StageContainer& self, rt::Event&) { self.btnS(); });
@@ -222,6 +227,25 @@ void StageContainer::frame8()
     }
 }
 
+// The next picture's canvas is made off the frame, ready on the next one: 4 MB of memory new
+// to the process would fault in on the frame of the Save, and the last picture's may still
+// be encoding.
+void StageContainer::prepareCanvas()
+{
+    auto* stage = this->stage();
+    auto* player = rt::services().player;
+    if (!stage || !player || (m_canvas.isValid() && !m_canvas.isEmpty()))
+        return;
+    player->runInBackground(
+        [weak = weakAs<StageContainer>(), w = stage->stageWidth(), h = stage->stageHeight()] {
+            return [weak, canvas = rt::Pixels::make(w, h, 0xFFFFFFFF)]() mutable {
+                if (auto self = weak.lock())
+                    self->m_canvas = std::move(canvas);
+            };
+        },
+        1);
+}
+
 void StageContainer::save()
 {
     auto* stage = this->stage();
@@ -234,20 +258,37 @@ void StageContainer::save()
             child->setVisible(false);
             hidden.push_back(child);
         }
-    auto bitmap = std::make_unique<rt::BitmapData>(stage->stageWidth(), stage->stageHeight(), true, 0xFFFFFFFF);
-    bitmap->draw(*stage);
+    const int w = stage->stageWidth(), h = stage->stageHeight();
+    rt::Pixels canvas = std::exchange(m_canvas, {});
+    if (canvas.width != w || canvas.height != h || !canvas.isValid())
+        canvas = rt::Pixels::make(w, h, 0xFFFFFFFF);
+    rt::BitmapData bitmap(std::move(canvas), true);
+    bitmap.draw(*stage);
     for (auto* child : hidden)
         child->setVisible(true);
-    std::vector<std::uint8_t> bytes;
-    if (auto* plugins = rt::services().plugins; plugins && plugins->imageEncoder)
-        bytes = plugins->imageEncoder->encodeJpeg(bitmap->pixels(), 100);
-    bitmap.reset();
-    if (bytes.empty()) {
-        rt::log("[photo] the picture could not be encoded; nothing is offered");
-        return;
-    }
-    if (auto* dialog = rt::services().saveDialog)
-        dialog->offer(std::move(bytes), kPictureName, [](rt::SaveResult) {});
+    auto* plugins = rt::services().plugins;
+    auto encode = [encoder = plugins ? plugins->imageEncoder : nullptr, picture = std::move(bitmap.pixels())]() mutable {
+        auto bytes = encoder ? encoder->encodeJpeg(picture, 100) : std::vector<std::uint8_t>{};
+        picture = {};
+        return bytes;
+    };
+    auto offer = [](std::vector<std::uint8_t> bytes) {
+        if (bytes.empty()) {
+            rt::log("[photo] the picture could not be encoded; nothing is offered");
+            return;
+        }
+        if (auto* dialog = rt::services().saveDialog)
+            dialog->offer(std::move(bytes), kPictureName, [](rt::SaveResult) {});
+    };
+    // Encoding takes longer than a frame: it runs off the frame loop, and the bytes are offered
+    // when it is done.
+    if (auto* player = rt::services().player)
+        player->runInBackground([encode = std::move(encode), offer]() mutable -> std::function<void()> {
+            return [bytes = encode(), offer]() mutable { offer(std::move(bytes)); };
+        });
+    else
+        offer(encode());
+    prepareCanvas();
 }
 
 // --- Leaving ---

@@ -4,6 +4,7 @@
 // picture save on the last frame, and the exit panel on every frame.
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/image/Pixels.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,7 @@ private:
     void showStep();
     void moreGamesOn(const char* name);
     void btnS();
+    void prepareCanvas();
     template <typename F>
     rt::Listener bound(F fn);
 
@@ -59,6 +61,7 @@ private:
     rt::ListenerHandle m_nextOver, m_nextClick, m_resetOver, m_resetClick;
     rt::ListenerHandle m_final[6];
     std::uint32_t m_showDelay = 0;
+    rt::Pixels m_canvas;   // White, the stage's size: the next picture's, once made off the frame.
 };
 
 } // namespace photo

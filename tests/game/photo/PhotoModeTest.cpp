@@ -11,6 +11,7 @@
 #include "runtime/core/Services.h"
 #include "runtime/image/Codec.h"
 #include "runtime/library/Library.h"
+#include "runtime/player/Player.h"
 #include "runtime/testing/FakeSaveDialog.h"
 
 #include <functional>
@@ -208,7 +209,10 @@ TEST(PhotoMode, SaveOffersTheScreenWithoutTheFinalButtons)
     more->setVisible(false);   // Hidden before the save: it stays hidden.
     p.saves.nextResult = rt::SaveResult::Cancelled;
     p.s.harness.tap("root.gameMc2.main.btnSave");
-    p.s.harness.step(2);
+    // The picture is encoded off the frame loop and offered a fixed number of frames later.
+    p.s.harness.step(rt::Player::kBackgroundFrames - 1);
+    EXPECT_TRUE(p.saves.offeredNames.empty());
+    p.s.harness.step(1);
     ASSERT_EQ(p.saves.offeredNames, (std::vector<std::string>{"traceImg.jpg"}));
     EXPECT_FALSE(more->visible());
     EXPECT_TRUE(p.s.harness.find("root.gameMc2.main.btnSave")->visible());
@@ -224,7 +228,7 @@ TEST(PhotoMode, SaveOffersTheScreenWithoutTheFinalButtons)
     EXPECT_GT(red, 0xC0) << std::hex << argb << ": the camera is drawn";
     // A cancelled dialog leaves the frame armed: a second save offers again.
     p.s.harness.tap("root.gameMc2.main.btnSave");
-    p.s.harness.step(2);
+    p.s.harness.step(rt::Player::kBackgroundFrames);
     EXPECT_EQ(p.saves.offeredNames.size(), 2u);
     EXPECT_EQ(box->currentFrame(), 8);
 }
@@ -235,6 +239,7 @@ TEST(PhotoMode, AnEmptyEncoderAnswerOffersNothing)
     p.box()->gotoAndStop(8);
     p.s.fakes.imageEncoder->answer = std::vector<std::uint8_t>{};
     p.s.harness.tap("root.gameMc2.main.btnSave");
+    p.s.harness.step(rt::Player::kBackgroundFrames);
     EXPECT_TRUE(p.saves.offeredNames.empty());
     EXPECT_TRUE(p.s.harness.log().contains("nothing is offered"));
 }

@@ -3,7 +3,17 @@
 #include "runtime/display/Events.h"
 #include "runtime/display/Shape.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace rt;
 
@@ -118,6 +128,55 @@ TEST(FrameEvents, FrameTasksRunUntilTheyReturnFalseAndHooksKeepRunning)
     EXPECT_EQ(hookRuns, 6);
     EXPECT_EQ(taskRuns, 3);
     EXPECT_EQ(lateRuns, 2);   // Added on the first frame, first run on the second.
+}
+
+// Work off the frame loop lands the frames asked for after the frame that started it, on the
+// frame loop, in the order started when on the same frame, each after its own log lines; that
+// frame waits for work still running. The first job here runs until a timer of its landing
+// frame lets it go (timers fire first): a frame that did not wait would find it unfinished.
+TEST(FrameEvents, BackgroundWorkLandsTheFramesAskedForLaterInOrder)
+{
+    rt::test::TestPlayer tp;
+    tp.step();
+    const auto start = tp.player.frameCount();
+    const auto loop = std::this_thread::get_id();
+    std::atomic<bool> released{false};
+    std::thread::id worker;
+    std::vector<std::string> landed;
+    setTimeout([&] { released = true; }, tp.player.frameIntervalMs() * Player::kBackgroundFrames);
+    tp.player.runInBackground([&] {
+        worker = std::this_thread::get_id();
+        log("first works");
+        for (int i = 0; i < 10000 && !released; ++i)   // Ten seconds at most, not for ever.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return [&, done = released.load()] {
+            log("first lands");
+            landed.push_back(fmt::format("first at {}{}", tp.player.frameCount() - start, done ? "" : ", unfinished"));
+        };
+    });
+    tp.player.runInBackground([]() -> std::function<void()> { throw std::runtime_error("no bytes"); });
+    tp.player.runInBackground([&] { return [&] { landed.push_back(fmt::format("third at {}", tp.player.frameCount() - start)); }; });
+    tp.player.runInBackground([&] { return [&] { landed.push_back(fmt::format("quick at {}", tp.player.frameCount() - start)); }; }, 1);
+    tp.step();
+    EXPECT_EQ(landed, (std::vector<std::string>{"quick at 1"}));
+    for (int f = 2; f < Player::kBackgroundFrames; ++f) {
+        tp.step();
+        EXPECT_EQ(landed.size(), 1u) << "frame " << f;
+        EXPECT_FALSE(tp.log.contains("first works")) << "frame " << f;   // Held until it lands.
+    }
+    tp.step();
+    const std::string at = std::to_string(Player::kBackgroundFrames);
+    EXPECT_EQ(landed, (std::vector<std::string>{"quick at 1", "first at " + at, "third at " + at}));
+    EXPECT_NE(worker, loop);
+    const auto& lines = tp.log.lines();
+    const auto works = std::find(lines.begin(), lines.end(), "first works");
+    ASSERT_NE(works, lines.end());
+    EXPECT_EQ(std::next(works), std::find(lines.begin(), lines.end(), "first lands"));
+    EXPECT_TRUE(tp.log.contains("[rt.player] background work failed: no bytes"));
+    // Before leaving, what is still running lands at once.
+    tp.player.runInBackground([&] { return [&] { landed.push_back("last"); }; });
+    tp.player.finishBackground();
+    EXPECT_EQ(landed.back(), "last");
 }
 
 TEST(Pointer, RoutingTable)

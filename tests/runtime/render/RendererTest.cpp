@@ -18,6 +18,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -777,6 +779,54 @@ TEST(BitmapDataDraw, DrawsOverWhatIsThereWithTheColourTransform)
     EXPECT_EQ(mixed >> 24, 0xFFu);
     EXPECT_TRUE(near(mixed & 0xFFFFFF, 0x800080));
     EXPECT_EQ(target.getPixel32(6, 6), 0xFF0000FFu);
+}
+
+// Drawing into a bitmap what a renderer shows copies that renderer's images of the drawings
+// seen the same way, and only those: each row changes the scene after the screen has kept
+// its images, and the bitmap must show what a fresh drawing shows.
+TEST(BitmapDataDraw, WhatTheScreenShowsMatchesAFreshDrawingWhateverChanged)
+{
+    const struct {
+        const char* what;
+        std::function<void(Stage&, std::unique_ptr<Renderer>&)> change;
+        Matrix matrix;
+        std::optional<ColorTransform> tint;
+    } rows[] = {
+        {"unchanged", [](Stage&, auto&) {}, {}, {}},
+        {"drawn again in another colour, not shown yet",
+         [](Stage& s, auto&) {
+             auto& g = static_cast<Shape*>(s.getChildAt(0))->graphics();
+             g.clear();
+             g.beginFill(kBlue);
+             g.drawCircle(0, 0, 12);
+         },
+         {}, {}},
+        {"moved by whole pixels", [](Stage& s, auto&) { s.getChildAt(1)->setX(s.getChildAt(1)->x() + 3); }, {}, {}},
+        {"moved by a fraction", [](Stage& s, auto&) { s.getChildAt(1)->setY(s.getChildAt(1)->y() + 0.4); }, {}, {}},
+        {"hidden for the drawing", [](Stage& s, auto&) { s.getChildAt(2)->setVisible(false); }, {}, {}},
+        {"under another matrix", [](Stage&, auto&) {}, Matrix{0.5, 0, 0, 0.5, 3, 2}, {}},
+        {"tinted", [](Stage&, auto&) {}, {}, [] { ColorTransform ct; ct.setColor(0x00FF00); return ct; }()},
+        {"the renderer gone", [](Stage&, auto& screen) { screen.reset(); }, {}, {}},
+    };
+    for (const auto& row : rows) {
+        auto stage = make<Stage>(64, 64);
+        stage->addChild(outlined(1, 20, 20, 0));
+        stage->addChild(outlined(2, 30, 30.25, 25));
+        stage->addChild(outlined(0, 6, 40, 10));
+        auto screen = std::make_unique<Renderer>();
+        Pixels frame;
+        for (int f = 0; f < 3; ++f) {
+            screen->invalidate();
+            screen->render(*stage, frame);
+        }
+        row.change(*stage, screen);
+        const ColorTransform* tint = row.tint ? &*row.tint : nullptr;
+        BitmapData drawn(64, 64, false, 0xFFFFFFFF);
+        drawn.draw(*stage, row.matrix, tint);
+        Pixels expected = Pixels::make(64, 64, 0xFFFFFFFF);
+        Renderer().renderObject(*stage, expected, row.matrix, true, false, tint);
+        EXPECT_LE(maxDifference(drawn.pixels(), expected), 2) << row.what;
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "runtime/display/TextField.h"
+#include "runtime/text/TextDraw.h"
 #include "runtime/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 using namespace rt;
 
@@ -431,4 +433,106 @@ TEST(TextField, LayoutFollowsEveryChangeThatMovesText)
     EXPECT_EQ(f->boxHeight(), 500);
     f->setWidth(1000);
     EXPECT_EQ(f->numLines(), 1);
+}
+
+namespace {
+
+// Random rich pages over what the own breaker meets: words of every length (some wider than
+// the box, soft hyphens on the same pages), hyphens, slashes, no-break spaces, doubled and trailing spaces, Latin,
+// Greek and Cyrillic (and on some pages scripts in other fonts), style changes inside words,
+// sizes, links, empty paragraphs and every paragraph break.
+std::string randomPage(std::mt19937& rng, bool longWords, bool otherScripts)
+{
+    std::vector<std::string> words = {
+        "we", "keep", "data", "privacy", "the", "game", "and", "e-mail", "a/b", "x", "of", "policy", "store",
+        "10\xC2\xA0kg", "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5", "(yes)",
+        "\"ok\",", "end.", "Wi<b>fi</b>", "AV", "To", "fi", "ffl", "1,000.50", "&amp;", "\xCE\xB4\xCE\xB5\xCE\xB4\xCE\xBF\xCE\xBC\xCE\xAD\xCE\xBD\xCE\xB1"};
+    if (longWords)
+        words.insert(words.end(), {"supercalifragilisticexpialidociouslyextraordinarilylong",
+                                   "https://x.test/path/to/page?id=42&amp;k=v", "na\xC2\xADtion\xC2\xAD" "al"});
+    if (otherScripts)
+        words.insert(words.end(),
+                     {"\xE6\x95\xB0\xE6\x8D\xAE\xE4\xBF\x9D\xE6\x8A\xA4\xE6\x94\xBF\xE7\xAD\x96\xE5\x92\x8C\xE6\x9D\xA1\xE6\xAC\xBE",
+                      "\xE0\xB8\x99\xE0\xB9\x82\xE0\xB8\xA2\xE0\xB8\x9A\xE0\xB8\xB2\xE0\xB8\xA2\xE0\xB8\x84\xE0\xB8\xA7\xE0\xB8\xB2\xE0\xB8\xA1",
+                      "\xE0\xA4\x97\xE0\xA5\x8B\xE0\xA4\xAA\xE0\xA4\xA8\xE0\xA5\x80\xE0\xA4\xAF\xE0\xA4\xA4\xE0\xA4\xBE"});
+    const std::vector<std::pair<std::string, std::string>> tags = {
+        {"<b>", "</b>"}, {"<i>", "</i>"}, {"<u>", "</u>"}, {"<font size=\"20\">", "</font>"},
+        {"<font size=\"8\">", "</font>"}, {"<font color=\"#2266CC\">", "</font>"}, {"<a href=\"https://x.test/\">", "</a>"}};
+    const std::vector<std::string> breaks = {"\n", "\n\n", "\r\n", "<br>", " \n", "  \n"};
+    std::string page;
+    while (page.size() < 2200) {
+        const int paragraphWords = int(rng() % 40);
+        for (int i = 0; i < paragraphWords; ++i) {
+            std::string word = words[rng() % words.size()];
+            if (rng() % 6 == 0) {
+                const auto& tag = tags[rng() % tags.size()];
+                word = tag.first + word + tag.second;
+            }
+            page += word;
+            page += rng() % 9 == 0 ? "  " : " ";
+        }
+        page += breaks[rng() % breaks.size()];
+    }
+    return page;
+}
+
+} // namespace
+
+// The own breaker gives long wrapped texts the lines, boxes and pixels pango's own breaking
+// gives them, and takes most blocks itself.
+TEST(TextMetrics, OwnBreakingMatchesPango)
+{
+    std::mt19937 rng(20261229);
+    int ownBlocks = 0;
+    for (int page = 0; page < 90; ++page) {
+        const double width = (page % 3 == 0 ? 150 : 60) + double(rng() % 350);
+        const std::string html = randomPage(rng, page % 3 != 0, page % 3 == 2);
+        auto f = htmlField(html, width);
+        if (page % 4 == 1) {   // Leading and a centred or right-aligned first paragraph.
+            TextFormat format = f->defaultTextFormat();
+            format.leading = double(rng() % 6);
+            format.align = page % 8 == 1 ? "center" : "right";
+            f->setDefaultTextFormat(format);
+            f->setHtmlText(html);
+        }
+        const auto own = text::layoutField(*f, text::Breaking::Own);
+        const auto pango = text::layoutField(*f, text::Breaking::Pango);
+        ASSERT_EQ(pango->ownBrokenBlocks, 0);
+        if (page % 3 == 0)
+            EXPECT_GT(own->ownBrokenBlocks, 0) << "page " << page;
+        ownBlocks += own->ownBrokenBlocks;
+        const std::string where = "page " + std::to_string(page) + " width " + std::to_string(width);
+        ASSERT_EQ(own->lines.size(), pango->lines.size()) << where;
+        for (size_t i = 0; i < own->lines.size(); ++i) {
+            const auto &a = own->lines[i], &b = pango->lines[i];
+            ASSERT_EQ(a.beginChar, b.beginChar) << where << " line " << i;
+            ASSERT_EQ(a.length, b.length) << where << " line " << i;
+            EXPECT_EQ(a.x, b.x) << where << " line " << i;
+            EXPECT_EQ(a.y, b.y) << where << " line " << i;
+            EXPECT_EQ(a.width, b.width) << where << " line " << i;
+            EXPECT_EQ(a.height, b.height) << where << " line " << i;
+            EXPECT_EQ(a.ascent, b.ascent) << where << " line " << i;
+        }
+        EXPECT_EQ(own->textWidth, pango->textWidth) << where;
+        EXPECT_EQ(own->textHeight, pango->textHeight) << where;
+        const auto &ownBoxes = own->charBoxes(), &pangoBoxes = pango->charBoxes();
+        ASSERT_EQ(ownBoxes.size(), pangoBoxes.size()) << where;
+        for (size_t c = 0; c < ownBoxes.size(); ++c)
+            ASSERT_EQ(ownBoxes[c], pangoBoxes[c]) << where << " char " << c;
+
+        const int w = int(width) + 4, h = int(std::min(4000.0, pango->textHeight + 8));
+        const auto draw = [&](const text::Layout& layout) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* cr = cairo_create(surface);
+            text::drawLayout(cr, layout, ColorTransform{}, 0);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+            const auto* data = cairo_image_surface_get_data(surface);
+            std::vector<unsigned char> pixels(data, data + size_t(cairo_image_surface_get_stride(surface)) * size_t(h));
+            cairo_surface_destroy(surface);
+            return pixels;
+        };
+        EXPECT_TRUE(draw(*own) == draw(*pango)) << where << ": pixels differ";
+    }
+    EXPECT_GT(ownBlocks, 90);
 }
