@@ -541,7 +541,7 @@ std::optional<std::vector<OwnLine>> breakParagraph(PangoLayoutLine* line, const 
         int at = -1, width = 0, extra = 0;
     };
     const auto breakInside = [&](int from, int to, int room, bool force, bool withEnd, bool lineHasRuns, bool lastItem) {
-        Found best{to, 0, 0};
+        Found best;
         bool found = false;
         int w = 0;
         for (int k = from; k <= (withEnd ? to : to - 1); ++k) {

@@ -4,6 +4,7 @@
 #include "runtime/library/ClassRegistry.h"
 
 #include <string>
+#include <tuple>
 
 namespace photo {
 
@@ -30,14 +31,7 @@ void AssemblyStage::scripts()
     auto drag = [](const char* item) { return [item](PhotoStage& s) { s.engine().onOneTargetDownUp(item, "", "hit"); }; };
     at(1, [self](PhotoStage& s) {
         auto& a = self(s);
-        a.id1 = kindAt(0);
-        a.id2 = kindAt(1);
-        a.stop();
-        a.showKind("aa.mc", a.id1);
-        a.showKind("ab", a.id2);
-        a.engine().onOneTargetDownUp("aa", "", "hit");
-        a.engine().reset(false);
-        a.setUpChef();
+        std::tie(a.id1, a.id2) = a.startTwoBurgers("aa.mc", "ab", "aa");
     });
     at(101, drag("ab"));
     // The two burgers: the second is the first a hundred frames on, with the kind id2.

@@ -8,6 +8,8 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/library/ClassRegistry.h"
 
+#include <tuple>
+
 namespace photo {
 
 EngineOptions FillingStage::engineOptions() const
@@ -69,14 +71,7 @@ void FillingStage::scripts()
     };
     at(1, [](PhotoStage& s) {
         auto& self = static_cast<FillingStage&>(s);
-        self.id1 = kindAt(0);
-        self.id2 = kindAt(1);
-        self.stop();
-        self.showKind("mc1", self.id1);
-        self.showKind("mc2", self.id2);
-        self.engine().onOneTargetDownUp("mc1", "", "hit");
-        self.engine().reset(false);
-        self.setUpChef();
+        std::tie(self.id1, self.id2) = self.startTwoBurgers("mc1", "mc2", "mc1");
     });
     at(2, kinds({{"mc1", &FillingStage::id1}, {"mc2", &FillingStage::id2}}));
     for (auto [first, id] : {std::pair{13, &FillingStage::id1}, {38, &FillingStage::id2}}) {

@@ -58,6 +58,18 @@ void PhotoStage::setUpChef()
     m_engine->faceNeutral();
 }
 
+std::pair<int, int> PhotoStage::startTwoBurgers(const char* first, const char* second, const char* dragItem)
+{
+    const std::pair kinds{kindAt(0), kindAt(1)};
+    stop();
+    showKind(first, kinds.first);
+    showKind(second, kinds.second);
+    m_engine->onOneTargetDownUp(dragItem, "", "hit");
+    m_engine->reset(false);
+    setUpChef();
+    return kinds;
+}
+
 int kindAt(int i)
 {
     const auto& list = shell::ToolMain::oneArr;

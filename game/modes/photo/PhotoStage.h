@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace photo {
 
@@ -33,6 +34,10 @@ public:
     void showKind(const char* path, int kind);
     // The chef clip the engine drives at the chosen chef, the feedback at "none", the face neutral.
     void setUpChef();
+    // Frame 1 of a stage that cooks the two chosen burgers: stops, shows their kinds on the two
+    // clips, arms the drag of `dragItem` to "hit", resets the engine and sets up the chef.
+    // Returns the two kinds.
+    std::pair<int, int> startTwoBurgers(const char* first, const char* second, const char* dragItem);
 
 protected:
     // Options of this clip's engine variant.
